@@ -1,0 +1,89 @@
+#include "engine_binding.h"
+
+namespace engine {
+namespace {
+
+// Written once by A5_DLLAPI; the engine owns everything these point to.
+struct KeptEngine {
+  EngineInterface* record = nullptr;
+  EngineFunctionTable* functions = nullptr;
+  EngineStateBlock* state = nullptr;
+  DirectXRecord* directx = nullptr;
+  EngineServiceRecord* services = nullptr;
+  FindObjectFn findObject = nullptr;
+  FindEngineFunctionFn findEngineFunction = nullptr;
+  CallFunctionFn callFunction = nullptr;
+  DispatchServiceFn dispatchService = nullptr;
+};
+
+KeptEngine kept;
+
+ObjectLookupResult* Lookup(const char* name) {
+  if (kept.findObject == nullptr || name == nullptr) return nullptr;
+  return kept.findObject(name);
+}
+
+}  // namespace
+
+EngineInterface* KeptInterface() { return kept.record; }
+EngineStateBlock* KeptState() { return kept.state; }
+DirectXRecord* KeptDirectX() { return kept.directx; }
+
+void* FindScriptObject(const char* name) {
+  const ObjectLookupResult* found = Lookup(name);
+  if (found == nullptr) return nullptr;
+  // The engine refills this record at the next lookup: read it now.
+  if (found->type == kTypeArray || found->type == kTypeSkill) return found->data;
+  return found->object;
+}
+
+void* FindScriptFunction(const char* name) {
+  const ObjectLookupResult* found = Lookup(name);
+  if (found == nullptr || found->type != kTypeFunction) return nullptr;
+  return found->object;
+}
+
+void* FindEngineFunction(const char* name) {
+  if (kept.findEngineFunction == nullptr) return nullptr;
+  return kept.findEngineFunction(name);
+}
+
+var CallScriptFunction(const char* name, int32_t a1, int32_t a2, int32_t a3,
+                       int32_t a4) {
+  void* function = FindScriptFunction(name);
+  if (function == nullptr || kept.callFunction == nullptr) return 0;
+  return kept.callFunction(function, a1, a2, a3, a4);
+}
+
+intptr_t DispatchService(int32_t service, intptr_t a1, intptr_t a2,
+                         intptr_t a3) {
+  if (kept.dispatchService == nullptr) return 0;
+  return kept.dispatchService(service, a1, a2, a3);
+}
+
+void ShowMessage(const char* text) {
+  DispatchService(kServiceShowMessage, reinterpret_cast<intptr_t>(text));
+}
+
+}  // namespace engine
+
+extern "C" int32_t __cdecl A5_DLLAPI(engine::EngineInterface* record) {
+  using namespace engine;
+  kept = KeptEngine{};
+  kept.record = record;
+  if (record != nullptr) {
+    kept.state = record->state;
+    kept.directx = record->directx;
+    kept.functions = record->functions;
+    kept.services = record->services;
+  }
+  if (kept.functions != nullptr) {
+    kept.findObject = kept.functions->findObject;
+    kept.findEngineFunction = kept.functions->findEngineFunction;
+    kept.callFunction = kept.functions->callFunction;
+  }
+  if (kept.services != nullptr) {
+    kept.dispatchService = kept.services->dispatchService;
+  }
+  return kInterfaceVersion;
+}

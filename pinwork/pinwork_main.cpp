@@ -1,0 +1,68 @@
+// The exported script functions of Pinwork: each takes the caller's
+// arguments and hands them to the concern that owns the work.
+#include "highscore_strings.h"
+#include "players.h"
+#include "score_sheet.h"
+#include "script_function.h"
+#include "scoring.h"
+
+using namespace pinwork;
+
+namespace {
+void* Address(int32_t argument) { return reinterpret_cast<void*>(argument); }
+const engine::var* Vector(int32_t argument) {
+  return reinterpret_cast<const engine::var*>(argument);
+}
+}  // namespace
+
+// ---- players and turns
+SCRIPT_FUNCTION(DLLgame_init) { return GameInit(); }
+SCRIPT_FUNCTION(DLLinit_player_info) { return InitPlayerInfo(); }
+SCRIPT_FUNCTION(DLLnext_player) { return NextPlayer(); }
+SCRIPT_FUNCTION(DLLplayerinfo_to_markarray) { return PlayerInfoToMarkArray(arg1); }
+SCRIPT_FUNCTION(DLLclean_player_info) { return CleanPlayerInfo(); }
+SCRIPT_FUNCTION(DLLgame_exit) { return GameExit(); }
+
+// ---- ball scoring
+SCRIPT_FUNCTION(DLLproc_ballkind) { return ProcessBall(); }
+SCRIPT_FUNCTION(DLLcheck_end_bottle) { return CheckEndBottle(); }
+
+// ---- score sheet
+SCRIPT_FUNCTION(DLLset_mark_text_init) { return SetMarkTextInit(); }
+SCRIPT_FUNCTION(DLLset_mark_text_pos) { return SetMarkTextPos(arg1, arg2, arg3); }
+SCRIPT_FUNCTION(DLLset_marktext_vis) { return SetMarkTextVisible(arg1); }
+SCRIPT_FUNCTION(DLLdisplay_markstr) { return DisplayMarkStrings(); }
+SCRIPT_FUNCTION(DLLget_mark_text) { return GetMarkText(arg1); }
+SCRIPT_FUNCTION(DLLget_markstring) { return GetMarkString(arg1, arg2); }
+SCRIPT_FUNCTION(DLLstr_trunc) { return StringTruncate(Address(arg1), Address(arg2), arg3); }
+SCRIPT_FUNCTION(DLLset_markbar_ent) { return SetMarkBarEntity(Address(arg1), arg2); }
+SCRIPT_FUNCTION(DLLinit_markbar_panel) { return InitMarkBarPanel(Vector(arg1)); }
+SCRIPT_FUNCTION(DLLset_mark_panel_color) { return SetMarkPanelColor(arg1, Vector(arg2)); }
+SCRIPT_FUNCTION(DLLget_markbar_panel) { return GetMarkBarPanel(arg1); }
+SCRIPT_FUNCTION(DLLset_panel_ball) { return SetPanelBall(); }
+SCRIPT_FUNCTION(DLLget_panelball) { return GetPanelBall(arg1); }
+
+// ---- high-score strings
+SCRIPT_FUNCTION(DLLinit_highscore_str) { return InitHighscoreStrings(); }
+
+// ---- game result and unlocks
+
+// ---- local high-score list and file
+
+// ---- computer opponent and pin table
+
+// ---- replay playback
+
+// ---- online high-score and configuration pages
+
+// ---- system information strings
+
+// ---- configuration file
+
+// ---- profile file
+
+// ---- material settings
+
+// ---- mouse and window input
+
+// ---- particle effects and texture drawing

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test under Wine, with an Xvfb display for
+# the tests that need one. Extra arguments go to ctest (for example -R mouse).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build="${BUILD_DIR:-$here/build}"
+bash "$here/scripts/build.sh"
+bash "$here/scripts/with-display.sh" "$build/wineprefix" \
+  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"

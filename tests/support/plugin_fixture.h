@@ -1,0 +1,53 @@
+// A test starts from plug-ins just loaded into a fresh engine host, the way
+// the engine loads them: tables empty, the random draw at its first value.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine_host.h"
+#include "var.h"
+
+namespace testing_support {
+
+using engine::IntToVar;
+using engine::var;
+using engine::VarToInt;
+
+class PluginTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Reloads the plug-ins so that their state starts anew.
+  void ReloadPlugins();
+  int32_t Call(const std::string& name, int32_t a1 = 0, int32_t a2 = 0,
+               int32_t a3 = 0, int32_t a4 = 0) {
+    return host->Call(name, a1, a2, a3, a4);
+  }
+  // The address of an object as a script argument.
+  static int32_t Arg(const void* object) { return reinterpret_cast<int32_t>(object); }
+
+  std::unique_ptr<host::EngineHost> host;
+};
+
+// A folder of its own under the system's temporary folder, removed with
+// everything in it when the test ends.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "\\" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadWholeFile(const std::string& path);
+void WriteWholeFile(const std::string& path, const std::string& contents);
+bool FileExists(const std::string& path);
+
+}  // namespace testing_support
