@@ -1,0 +1,121 @@
+// Documents and programs opened through the shell. Each opens a copy of the
+// tests' command recorder, which writes down how it was started.
+// DllOpenInternetExplorer is left out: the shell finds the system's own
+// browser before any program of the tests', and no browser may start here;
+// argument_quoting.cpp checks how it hands over the address.
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "plugin_fixture.h"
+
+namespace {
+
+using namespace testing_support;
+
+struct Record {
+  int show = -1;  // the window state asked for
+  std::string commandLine;
+  std::vector<std::string> arguments;
+};
+
+class ShellTest : public PluginTest {
+ protected:
+  void SetUp() override {
+    PluginTest::SetUp();
+    char directory[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, directory);
+    startDirectory = directory;
+  }
+  void TearDown() override {
+    SetCurrentDirectoryA(startDirectory.c_str());
+    PluginTest::TearDown();
+  }
+
+  int32_t Text(const std::string& text) {
+    return Arg(host->DefineString("arg" + std::to_string(++strings), text,
+                                  static_cast<int32_t>(text.size() + 1)));
+  }
+  // A copy of the command recorder at `path`.
+  void PlaceRecorder(const std::string& path) {
+    std::string recorder = host::ProgramFolder() + "\\command_recorder.exe";
+    ASSERT_TRUE(CopyFileA(recorder.c_str(), path.c_str(), FALSE)) << path;
+    DeleteFileA((path + ".txt").c_str());
+  }
+  // Waits (at most a minute) for the recorder at `path` to write down how
+  // it was started.
+  static bool WaitForRecord(const std::string& path, Record* record) {
+    std::string file = path + ".txt";
+    for (int waited = 0; !FileExists(file); waited += 50) {
+      if (waited > 60000) return false;
+      Sleep(50);
+    }
+    std::istringstream lines(ReadWholeFile(file));
+    std::string line;
+    std::getline(lines, line);
+    record->show = std::stoi(line);
+    std::getline(lines, record->commandLine);
+    while (std::getline(lines, line)) record->arguments.push_back(line);
+    DeleteFileA(file.c_str());
+    return true;
+  }
+
+  TempFolder folder;
+  std::string startDirectory;
+  int strings = 0;
+};
+
+TEST_F(ShellTest, ProgramsAreOpenedByTheirPath) {
+  struct Case {
+    const char* function;
+    const char* name;
+    int show;
+  };
+  for (const Case& c : {Case{"DllOpenFileAbsolut", "absolute program.exe", SW_SHOWMAXIMIZED},
+                        Case{"DllOpenInternet", "target.exe", SW_SHOW}}) {
+    std::string program = folder.File(c.name);
+    PlaceRecorder(program);
+    EXPECT_EQ(Call(c.function, Text(program)), IntToVar(1)) << c.function;
+    Record record;
+    ASSERT_TRUE(WaitForRecord(program, &record)) << c.function << " started nothing";
+    EXPECT_EQ(record.show, c.show) << c.function;
+    EXPECT_TRUE(record.arguments.empty()) << c.function << ": " << record.commandLine;
+  }
+}
+
+TEST_F(ShellTest, LocalNamesAreJoinedToTheCurrentDirectory) {
+  ASSERT_TRUE(CreateDirectoryA(folder.File("sub").c_str(), nullptr));
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  for (const char* name : {"local program.exe", "sub\\inner.exe"}) {
+    std::string program = folder.File(name);
+    PlaceRecorder(program);
+    EXPECT_EQ(Call("DllOpenFileLocal", Text(name)), IntToVar(1));
+    Record record;
+    ASSERT_TRUE(WaitForRecord(program, &record)) << name << " was not started";
+    EXPECT_EQ(record.show, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(record.arguments.empty()) << record.commandLine;
+  }
+}
+
+TEST_F(ShellTest, NothingIsOpenedForAJoinedPathBeyondItsBuffer) {
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  std::string program = folder.File("cut.exe");
+  PlaceRecorder(program);
+  // Cut to 511 characters, the path would name cut.exe and the spaces that
+  // the system drops from the end of a file name.
+  EXPECT_EQ(Call("DllOpenFileLocal", Text("cut.exe" + std::string(600, ' '))), IntToVar(1));
+  // A program opened afterwards has written down its start: the cut path,
+  // had it been opened, would have been started before it.
+  std::string witness = folder.File("witness.exe");
+  PlaceRecorder(witness);
+  EXPECT_EQ(Call("DllOpenFileLocal", Text("witness.exe")), IntToVar(1));
+  Record record;
+  ASSERT_TRUE(WaitForRecord(witness, &record));
+  Sleep(500);
+  EXPECT_FALSE(FileExists(program + ".txt"));
+}
+
+}  // namespace
