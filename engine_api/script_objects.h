@@ -66,6 +66,23 @@ constexpr int kGreen = 22;
 constexpr int kRed = 23;
 }  // namespace particle
 
+namespace material {  // MATERIAL; all members are var
+constexpr int kAmbientBlue = 3;
+constexpr int kAmbientGreen = 4;
+constexpr int kAmbientRed = 5;
+constexpr int kDiffuseBlue = 6;
+constexpr int kDiffuseGreen = 7;
+constexpr int kDiffuseRed = 8;
+constexpr int kSpecularBlue = 9;
+constexpr int kSpecularGreen = 10;
+constexpr int kSpecularRed = 11;
+constexpr int kEmissiveBlue = 12;
+constexpr int kEmissiveGreen = 13;
+constexpr int kEmissiveRed = 14;
+constexpr int kPower = 16;
+constexpr int kScale2 = 19;
+}  // namespace material
+
 namespace bmap {  // BMAP
 constexpr int kTextureRecord = 9;  // TextureRecord* of the first tile, or null
 }  // namespace bmap

@@ -1,10 +1,16 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
+#include "config_file.h"
 #include "highscore_strings.h"
+#include "materials.h"
+#include "online_pages.h"
 #include "players.h"
+#include "profile_file.h"
 #include "score_sheet.h"
 #include "script_function.h"
+#include "script_string.h"
 #include "scoring.h"
+#include "system_info.h"
 
 using namespace pinwork;
 
@@ -54,14 +60,27 @@ SCRIPT_FUNCTION(DLLinit_highscore_str) { return InitHighscoreStrings(); }
 // ---- replay playback
 
 // ---- online high-score and configuration pages
+SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::AsString(Address(arg1)), arg2, arg3); }
+SCRIPT_FUNCTION(DLLget_page_buff) { return GetPageBuffer(arg1, arg2); }
+SCRIPT_FUNCTION(DLLget_http_type) { return GetHttpType(engine::AsString(Address(arg1))); }
 
 // ---- system information strings
+SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
+SCRIPT_FUNCTION(DLLsave_config) { return SaveConfig(); }
+SCRIPT_FUNCTION(DLLload_config) { return LoadConfig(); }
 
 // ---- profile file
+SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::AsString(Address(arg1))); }
 
 // ---- material settings
+SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
+SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLload_sys_mat) { return LoadSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLtest_mat) { return TestMat(Address(arg1)); }
+SCRIPT_FUNCTION(DLLset_mat_entity) { return SetMatEntity(); }
 
 // ---- mouse and window input
 
