@@ -73,12 +73,13 @@ void ShowEntries(const OnlineScorePage& read, int32_t page, const TopTen& top) {
   }
 }
 
-}  // namespace
-
+// A string's text, bounded by its buffer; empty for a missing string.
 std::string_view TextOf(const ScriptString* string) {
   if (string == nullptr || string->chars == nullptr || string->length < 1) return {};
   return {string->chars, strnlen(string->chars, static_cast<size_t>(string->length))};
 }
+
+}  // namespace
 
 int32_t WriteOnlineHighscore(ScriptString* text, engine::var time, engine::var page) {
   for (int column = 0; column < kHighscoreColumns; ++column) Empty(HighscoreString(column));

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "script_objects.h"
 
@@ -17,8 +16,5 @@ int32_t WriteOnlineHighscore(engine::ScriptString* text, engine::var time, engin
 int32_t GetPageBuffer(engine::var time, engine::var page);
 // DLLget_http_type
 int32_t GetHttpType(engine::ScriptString* text);
-
-// A string's text, bounded by its buffer; empty for a missing string.
-std::string_view TextOf(const engine::ScriptString* string);
 
 }  // namespace pinwork

@@ -122,6 +122,13 @@ TEST_F(OnlinePagesTest, LaterPagesKeepTheTopTenAndNumberTheirRanks) {
   EXPECT_EQ(Text("bow_topsco_str"), topScores);
 }
 
+TEST_F(OnlinePagesTest, TopTenLinesStaySideBySide) {
+  Write(Page({"pn=Ann,sc=200", "pn=Ben,sts=3", "pn=Cy,sc=180"}), 0);
+  EXPECT_EQ(Text("highscore_pscore_str"), "200\n180\n");
+  EXPECT_EQ(Text("bow_topname_str"), "Ann\nBen\nCy\n");
+  EXPECT_EQ(Text("bow_topsco_str"), "200\n\n180\n") << "an empty line for the missing score";
+}
+
 TEST_F(OnlinePagesTest, TwentyFirstEntryEndsTheReading) {
   *host->Variable("g_highscore_maxpage") = IntToVar(4);
   std::vector<std::string> tokens = Entries(25);

@@ -1,5 +1,7 @@
 // The profile file: 128 complemented bytes, written and read back the way
 // the game's scripts do it.
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 
@@ -133,11 +135,22 @@ TEST_F(ProfileFileTest, ReaderNeedsAllHundredTwentyEightBytes) {
   EXPECT_EQ(Bonus(), 99);
 }
 
-TEST_F(ProfileFileTest, UnwritableFolderLeavesNothing) {
+TEST_F(ProfileFileTest, FailedWritesLeaveTheOldProfile) {
   host->SetText("profile_file", folder.File("no_such_folder\\player.pro"));
   Bonus() = IntToVar(5);
   Write();
   EXPECT_FALSE(FileExists(folder.File("no_such_folder\\player.pro")));
+
+  host->SetText("profile_file", folder.File("player.pro"));
+  Write();
+  const std::string old = ReadWholeFile(folder.File("player.pro"));
+  HANDLE held = CreateFileA(folder.File("player.pro").c_str(), GENERIC_READ, FILE_SHARE_READ,
+                            nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  Bonus() = IntToVar(6);
+  Write();
+  CloseHandle(held);
+  EXPECT_EQ(ReadWholeFile(folder.File("player.pro")), old) << "the refused replacement";
 }
 
 }  // namespace
