@@ -39,7 +39,7 @@ std::vector<void*> ParticleLoop::StartEffect(const std::string& initialiser, int
 }
 
 void ParticleLoop::RunFrame(engine::var frameTime) {
-  *host_.Variable("time") = frameTime;
+  if (engine::var* time = host_.Variable("time")) *time = frameTime;
   for (void* particle : live_) {
     auto* function = reinterpret_cast<void*>(engine::Word(particle, engine::particle::kFunction));
     if (function != nullptr) {
