@@ -73,6 +73,19 @@ TEST_F(PlayersTest, TheComputerGetsARandomBallThatSurvivesTheReset) {
   EXPECT_EQ(ball, 6);
 }
 
+TEST_F(PlayersTest, AFreshlyLoadedPluginDrawsTheSequenceFromItsStart) {
+  auto computerBall = [&] {
+    game->StartGame(2, "Anna", "Ben");
+    Value("bow_playerID") = 0;
+    Call("DLLnext_player");
+    return VarToInt(Value("bow_curr_panelball"));
+  };
+  EXPECT_EQ(computerBall(), 1);  // draw 41
+  EXPECT_EQ(computerBall(), 6);  // draw 18467
+  ReloadPlugins();
+  EXPECT_EQ(computerBall(), 1) << "state 1 again after a new load";
+}
+
 TEST_F(PlayersTest, TwoPlayersTakeTurns) {
   game->StartGame(3, "Anna", "Ben");
   EXPECT_EQ(Value("bow_playernum"), IntToVar(2));
