@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine_host.h"
+#include "game_scripts.h"
 #include "ten_pin.h"
 #include "var.h"
 
@@ -100,25 +101,8 @@ bool ParseOptions(int argc, char** argv, Options* options, std::string* problem)
 
 // The script objects of the game that Pinwork reads and writes.
 void DefineScriptObjects(host::EngineHost& engine) {
-  for (const char* name : {"b_player1_name", "b_player2_name", "b_player2_pname",
-                           "bow_playername_str", "player1_smallscore_str",
-                           "player2_smallscore_str", "homepage_URL_str", "host_URL_str"}) {
-    engine.DefineString(name, "", 64);
-  }
-  for (const char* name : {"bow_game_mode", "bow_playernum", "sc_top_score_vis",
-                           "bow_next_frame_flag", "bow_player_type", "bow_playerID",
-                           "bow_curr_frame", "bow_curr_ballnum", "bow_bottle_fall",
-                           "bow_curr_panelball"}) {
-    engine.DefineVariable(name);
-  }
-  engine.DefineArray("bow_mark_array", 100, IntToVar(demo::kNoScore));
-  for (int k = 1; k <= 10; ++k) {
-    const std::string n = std::to_string(k);
-    engine.DefineText("bow_marktext_panel" + n);
-    engine.DefineText("bow_marktext_small" + n);
-    engine.DefineString("panel_string_temp" + n, "", 10);
-    engine.DefineString("bow_mts_str" + n, "", 20);
-  }
+  host::DefineGameObjects(engine);
+  host::DefineScoreSheetObjects(engine);
   auto call = [](const char* shout) {
     return [shout](int32_t, int32_t, int32_t, int32_t) -> var {
       std::printf("   %s\n", shout);

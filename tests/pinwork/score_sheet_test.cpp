@@ -13,18 +13,10 @@ using engine::Word;
 namespace text = engine::text;
 namespace entity = engine::entity;
 
-class ScoreSheetTest : public PluginTest {
+class ScoreSheetTest : public ScoreSheetGameTest {
  protected:
-  void SetUp() override {
-    PluginTest::SetUp();
-    game = std::make_unique<GameObjects>(*host);
-    DefineScoreSheet(*host);
-    game->StartGame(1, "Anna", "Ben");
-    ASSERT_EQ(Call("DLLset_mark_text_init"), 1) << "a plain 1";
-  }
   void* Large(int k) { return host->Object("bow_marktext_panel" + std::to_string(k)); }
   void* Small(int k) { return host->Object("bow_marktext_small" + std::to_string(k)); }
-  std::unique_ptr<GameObjects> game;
 };
 
 TEST_F(ScoreSheetTest, LayoutPlacesEachFrameAndShowsItsTexts) {

@@ -10,17 +10,7 @@ namespace {
 
 using namespace testing_support;
 
-class ScoringTest : public PluginTest {
- protected:
-  void SetUp() override {
-    PluginTest::SetUp();
-    game = std::make_unique<GameObjects>(*host);
-    DefineScoreSheet(*host);
-    game->StartGame(1, "Anna", "Ben");
-    Call("DLLset_mark_text_init");
-  }
-  std::unique_ptr<GameObjects> game;
-};
+using ScoringTest = ScoreSheetGameTest;
 
 struct FrameCase {
   const char* name;

@@ -2,23 +2,15 @@
 
 #include <algorithm>
 
+#include "game_scripts.h"
+
 namespace testing_support {
 
 using engine::IntToVar;
 
 GameObjects::GameObjects(host::EngineHost& host) : engine(host) {
-  for (const char* name : {"b_player1_name", "b_player2_name", "b_player2_pname",
-                           "player1_smallscore_str", "player2_smallscore_str",
-                           "homepage_URL_str", "host_URL_str", "bow_playername_str"}) {
-    engine.DefineString(name, "", 64);
-  }
-  for (const char* name : {"bow_game_mode", "bow_playernum", "sc_top_score_vis",
-                           "bow_next_frame_flag", "bow_player_type", "bow_playerID",
-                           "bow_curr_frame", "bow_curr_ballnum", "bow_curr_panelball",
-                           "bow_bottle_fall"}) {
-    engine.DefineVariable(name);
-  }
-  markArray = engine.DefineArray("bow_mark_array", 100, IntToVar(-99));
+  host::DefineGameObjects(engine);
+  markArray = engine.Variable("bow_mark_array");
   for (const char* function : {"spare_fun", "strike_fun", "double_fun", "triple_fun"}) {
     const std::string name = function;
     engine.DefineFunction(name, [this, name](int32_t, int32_t, int32_t, int32_t) {
