@@ -51,9 +51,11 @@ constexpr ColouredVertex kTriangle[3] = {
 
 int32_t PaintPowerBarTexture(void* bitmap, engine::var power, const void* colourString) {
   // The colour is read first, whatever becomes of the texture.
-  uint32_t colour = ParseColour(engine::StringText(static_cast<const engine::ScriptString*>(colourString)));
+  const auto* text = static_cast<const engine::ScriptString*>(colourString);
+  uint32_t colour = ParseColour(engine::StringText(text));
   if (bitmap == nullptr) return 0;
-  auto* record = reinterpret_cast<engine::TextureRecord*>(engine::Word(bitmap, engine::bmap::kTextureRecord));
+  auto* record = reinterpret_cast<engine::TextureRecord*>(
+      engine::Word(bitmap, engine::bmap::kTextureRecord));
   IDirect3DTexture8* texture = TextureOf(record);
   if (texture == nullptr) return 0;
   bool painted = PaintTopLevel(texture, [&](const LockedLevel& level) {

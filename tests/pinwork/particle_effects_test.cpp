@@ -3,6 +3,7 @@
 // the scripts declared as "DLLPart_Alphafade".
 #include <algorithm>
 
+#include "game_objects.h"
 #include "host_particles.h"
 #include "plugin_fixture.h"
 #include "script_objects.h"
@@ -52,6 +53,17 @@ TEST_F(ParticleEffectsTest, FirstParticlesTakeTheGeneratorsFirstDraws) {
     EXPECT_EQ(static_cast<uint32_t>(Word(p, particle::kFlags)), kExplosionFlags);
     EXPECT_EQ(reinterpret_cast<void*>(Word(p, particle::kFunction)), fade);
   }
+}
+
+TEST_F(ParticleEffectsTest, DrawsContinueTheSequenceOfTheComputersBall) {
+  DeclareFade();
+  GameObjects game(*host);
+  game.StartGame(2, "Anna", "Ben");  // the computer's ball takes draw 41
+  void* p = StartOne();              // 18467, 6334, 26500, then 19169
+  EXPECT_EQ(Word(p, particle::kVelX), 651);
+  EXPECT_EQ(Word(p, particle::kVelY), -3140);
+  EXPECT_EQ(Word(p, particle::kVelZ), 3161);
+  EXPECT_EQ(Word(p, particle::kAlpha), 81152);
 }
 
 TEST_F(ParticleEffectsTest, KeepsOtherFlagsAndOverwritesColour) {
