@@ -1,3 +1,5 @@
+#include <windows.h>
+
 #include "positional_writes.h"
 
 #include <algorithm>
@@ -53,7 +55,13 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
     if (position < 0 || replaced < 0) return Result(kRefused);
 
     // Read and write access without creating: a missing, read-only or
-    // locked file is refused here, before anything is written.
+    // locked file is refused here, before anything is written. The
+    // attribute is asked for itself, since a privileged process may open a
+    // read-only file for writing.
+    DWORD attributes = GetFileAttributesA(name);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+      return Result(kNoHandle);
+    }
     File old(std::fopen(name, "r+b"));
     if (!old) return Result(kNoHandle);
     const int64_t length = StreamLength(old.get());
