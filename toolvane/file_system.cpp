@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "attribute_codes.h"
 #include "listing_text.h"
 #include "result_strings.h"
 #include "script_arguments.h"
@@ -16,10 +17,11 @@ using engine::var;
 constexpr DWORD kPathBuffer = 512;  // current and Windows directory, relative names
 constexpr size_t kTreePathLimit = MAX_PATH - 1;
 
-// Attribute codes of the scripts, the same in both directions.
-constexpr DWORD kAttributeOfCode[] = {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN,
-                                      FILE_ATTRIBUTE_READONLY, FILE_ATTRIBUTE_SYSTEM};
-constexpr int32_t kOtherAttributes = 4;
+static_assert(AttributeOfCode(0) == FILE_ATTRIBUTE_NORMAL &&
+                  AttributeOfCode(1) == FILE_ATTRIBUTE_HIDDEN &&
+                  AttributeOfCode(2) == FILE_ATTRIBUTE_READONLY &&
+                  AttributeOfCode(3) == FILE_ATTRIBUTE_SYSTEM,
+              "the codes name Windows' attributes");
 
 bool CurrentDirectory(std::string* directory) {
   char buffer[kPathBuffer];
@@ -154,18 +156,15 @@ var RemoveDirectoryTree(const char* name) {
 }
 
 var SetAttributeCode(const char* name, var code) {
-  int32_t index = engine::VarToInt(code);
-  if (index < 0 || index > 3) return Result(kNoHandle);  // no attribute of that code
-  return Result(SetFileAttributesA(name, kAttributeOfCode[index]) ? kDone : kNoHandle);
+  DWORD attribute = AttributeOfCode(engine::VarToInt(code));
+  if (attribute == 0) return Result(kNoHandle);  // the code names no attribute
+  return Result(SetFileAttributesA(name, attribute) ? kDone : kNoHandle);
 }
 
 var GetAttributeCode(const char* name) {
   DWORD attributes = GetFileAttributesA(name);
   if (attributes == INVALID_FILE_ATTRIBUTES) return Result(kNoHandle);
-  for (int32_t code = 0; code < 4; ++code) {
-    if (attributes == kAttributeOfCode[code]) return Result(code);
-  }
-  return Result(kOtherAttributes);
+  return Result(AttributeCode(attributes));
 }
 
 var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
