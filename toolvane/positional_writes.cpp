@@ -83,7 +83,10 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
       old.reset();  // the old file must be closed before it can be replaced
       return complete;
     });
-    return Result(replacedWhole ? kDone : kNoHandle);
+    if (!replacedWhole) return Result(kNoHandle);
+    // The new file takes the old one's attributes (hidden, system, ...).
+    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(name, attributes);
+    return Result(kDone);
   });
 }
 

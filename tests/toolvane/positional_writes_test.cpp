@@ -183,6 +183,16 @@ TEST_F(PositionalWritesTest, ALargeFileIsRewrittenWhole) {
   EXPECT_TRUE(ReadWholeFile(file) == after);
 }
 
+TEST_F(PositionalWritesTest, TheRewrittenFileKeepsItsAttributes) {
+  WriteWholeFile(file, kSix);
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  EXPECT_EQ(Call("DllEreaseBytes", 0, IntToVar(2), Str(file)), IntToVar(1));
+  EXPECT_EQ(GetFileAttributesA(file.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM),
+            static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadWholeFile(file), "CDEF");
+}
+
 // A file that another handle holds open cannot be replaced: the call fails
 // and both the file and the open slot keep the old bytes.
 TEST_F(PositionalWritesTest, AFileHeldOpenElsewhereIsLeftWhole) {
