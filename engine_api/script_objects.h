@@ -64,6 +64,11 @@ constexpr int kAlpha = 19;
 constexpr int kBlue = 21;
 constexpr int kGreen = 22;
 constexpr int kRed = 23;
+// Bits of the flag word.
+constexpr uint32_t kStreak = 0x100;
+constexpr uint32_t kMove = 0x800;
+constexpr uint32_t kFlare = 0x8000;
+constexpr uint32_t kBright = 0x200000;
 }  // namespace particle
 
 namespace bmap {  // BMAP

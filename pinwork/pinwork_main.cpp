@@ -1,10 +1,13 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
 #include "highscore_strings.h"
+#include "mouse_input.h"
+#include "particle_effects.h"
 #include "players.h"
 #include "score_sheet.h"
 #include "script_function.h"
 #include "scoring.h"
+#include "texture_drawing.h"
 
 using namespace pinwork;
 
@@ -13,6 +16,7 @@ void* Address(int32_t argument) { return reinterpret_cast<void*>(argument); }
 const engine::var* Vector(int32_t argument) {
   return reinterpret_cast<const engine::var*>(argument);
 }
+engine::var* Values(int32_t argument) { return reinterpret_cast<engine::var*>(argument); }
 }  // namespace
 
 // ---- players and turns
@@ -64,5 +68,19 @@ SCRIPT_FUNCTION(DLLinit_highscore_str) { return InitHighscoreStrings(); }
 // ---- material settings
 
 // ---- mouse and window input
+SCRIPT_FUNCTION(DLLcreate_DImouse) { return CreateDirectInputMouse(); }
+SCRIPT_FUNCTION(DLLset_mouse_bg) { return ReadMouseMotion(Values(arg1)); }
+SCRIPT_FUNCTION(DLLFreeDirectInput) { return FreeDirectInput(); }
+SCRIPT_FUNCTION(DLLget_APIwin_rec) { return GetClientRectangle(Values(arg1)); }
+SCRIPT_FUNCTION(DLLget_APImouse_pos) { return GetCursorPosition(Values(arg1)); }
+SCRIPT_FUNCTION(DLLget_APImouse_force) { return GetCursorForce(Values(arg1)); }
+SCRIPT_FUNCTION(DLLcheck_mouse_button) { return CheckScreenButton(Vector(arg1)); }
+SCRIPT_FUNCTION(DLLcheck_ActiveWin) { return CheckEngineWindowFocus(); }
 
 // ---- particle effects and texture drawing
+// The engine runs the two particle functions with the particle alone.
+ENGINE_EVENT_FUNCTION(DLLEffect_Explo) { return StartExplosionParticle(object); }
+ENGINE_EVENT_FUNCTION(DLLPart_Alphafade) { return FadeParticle(object); }
+SCRIPT_FUNCTION(DLLPaint_pow_bar) { return PaintPowerBarTexture(Address(arg1), arg2, Address(arg3)); }
+SCRIPT_FUNCTION(PaintEntitiesRed) { return PaintEntitySkinsRed(); }
+SCRIPT_FUNCTION(PaintD3DTriangle) { return DrawFixedTriangle(); }
