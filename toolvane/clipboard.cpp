@@ -7,6 +7,7 @@
 #include "desktop.h"
 #include "engine_window.h"
 #include "result_strings.h"
+#include "script_arguments.h"
 
 namespace toolvane {
 namespace {
@@ -69,11 +70,11 @@ int32_t PasteFromClipboard() {
   size_t length = strnlen(memory, size);
   if (length < size) {
     SetReceiveStr1(memory);
-  } else {
-    try {
+  } else {  // no memory for the copy: the result string keeps its own
+    Guarded(kDone, [&] {
       SetReceiveStr1(std::string(memory, length).c_str());
-    } catch (...) {  // no memory for the copy: the result string keeps its own
-    }
+      return kDone;
+    });
   }
   GlobalUnlock(data);
   return kDone;

@@ -7,6 +7,7 @@
 
 #include "registry_lists.h"
 #include "result_strings.h"
+#include "script_arguments.h"
 
 namespace toolvane {
 namespace {
@@ -46,8 +47,9 @@ void SetNumber(const char* valueName, DWORD type, int32_t number) {
 // name the system left, if any.
 template <typename EnumerateName>
 int32_t DeliverNames(NameList list, EnumerateName enumerate) {
-  bool whole = true;
-  try {
+  // No memory for the list: nothing is delivered.
+  return Guarded(kNoHandle, [&] {
+    bool whole = true;
     for (DWORD index = 0;; ++index) {
       char name[kNameBufferSize + 1] = {};  // always ends in a zero
       if (enumerate(index, name) == ERROR_NO_MORE_ITEMS) {
@@ -59,11 +61,9 @@ int32_t DeliverNames(NameList list, EnumerateName enumerate) {
         break;
       }
     }
-  } catch (...) {  // no memory for the list: nothing delivered
-    return kNoHandle;
-  }
-  SetReceiveStr1(list.text().c_str());
-  return whole ? kDone : kListCut;
+    SetReceiveStr1(list.text().c_str());
+    return whole ? kDone : kListCut;
+  });
 }
 
 }  // namespace

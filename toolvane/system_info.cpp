@@ -82,14 +82,6 @@ int32_t GetHostAddress() {
   return kDone;
 }
 
-int32_t GetWindowsDirectoryText() {
-  char directory[512] = {};
-  UINT length = GetWindowsDirectoryA(directory, sizeof directory);
-  if (length >= sizeof directory) directory[0] = '\0';  // did not fit
-  SetReceiveStr1(directory);
-  return kDone;
-}
-
 int32_t GetWindowsVersion() {
   OSVERSIONINFOA version = {};
   version.dwOSVersionInfoSize = sizeof version;

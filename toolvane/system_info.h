@@ -1,5 +1,6 @@
 // What the scripts may learn of the machine: the processor's clock rate,
-// the host's name and first address, the Windows directory and version.
+// the host's name and first address, the Windows version. (The Windows
+// directory is the file system's GetWindowsPath.)
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace toolvane {
 int32_t MeasureCpuSpeed();
 int32_t GetHostName();       // into "DllReceiveStr1"; 1
 int32_t GetHostAddress();    // the first IPv4 address; 1
-int32_t GetWindowsDirectoryText();  // 1
 int32_t GetWindowsVersion();        // 5, 4, 3, or -1 for any other
 
 }  // namespace toolvane

@@ -3,10 +3,14 @@
 #include <windows.h>
 
 #include "desktop.h"
+#include "file_dialogs.h"
+#include "file_slots.h"
+#include "file_system.h"
+#include "positional_writes.h"
 #include "registry.h"
 #include "result_strings.h"
+#include "script_arguments.h"
 #include "script_function.h"
-#include "script_text.h"
 #include "system_info.h"
 #include "var.h"
 
@@ -16,56 +20,132 @@ using namespace toolvane;
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 // ---- file slots and typed binary access
+SCRIPT_FUNCTION(DllFOpen) { return FileOpen(TextArgument(arg1), arg2, arg3); }
+SCRIPT_FUNCTION(DllFClose) { return FileClose(arg1); }
+SCRIPT_FUNCTION(DllFileEnd) { return FileEnd(arg1); }
+SCRIPT_FUNCTION(DllFileSeekFromStart) { return FileSeek(arg1, arg2, SEEK_SET); }
+SCRIPT_FUNCTION(DllFileSeekFromCursor) { return FileSeek(arg1, arg2, SEEK_CUR); }
+SCRIPT_FUNCTION(DllFileSeekFromEnd) { return FileSeek(arg1, arg2, SEEK_END); }
+SCRIPT_FUNCTION(DllGetFileCursor) { return FileCursor(arg1); }
+SCRIPT_FUNCTION(DllGetLengthFromId) { return LengthFromHandle(arg1); }
+SCRIPT_FUNCTION(DllGetLengthFromFile) { return LengthFromFile(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllWriteLong) { return WriteLong(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadLong) { return ReadLong(arg1); }
+SCRIPT_FUNCTION(DllWriteInt) { return WriteInt(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadInt) { return ReadInt(arg1); }
+SCRIPT_FUNCTION(DllWriteFloat) { return WriteFloat(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadFloat) { return ReadFloat(arg1); }
+SCRIPT_FUNCTION(DllWriteDouble) { return WriteDouble(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadDouble) { return ReadDouble(arg1); }
+SCRIPT_FUNCTION(DllWriteShort) { return WriteShort(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadShort) { return ReadShort(arg1); }
+SCRIPT_FUNCTION(DllWriteBool) { return WriteBool(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadBool) { return ReadBool(arg1); }
+SCRIPT_FUNCTION(DllWriteString) { return WriteText(arg1, TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllReadString) { return ReadText(arg1, arg2, StringArgument(arg3)); }
 
 // ---- positional writes and byte erase
+SCRIPT_FUNCTION(DllWriteLongPos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeLong(arg2));
+}
+SCRIPT_FUNCTION(DllWriteStringPos) {
+  return WriteTextAt(TextArgument(arg4), arg1, arg3, TextArgument(arg2));
+}
+SCRIPT_FUNCTION(DllWriteFloatPos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeFloat(arg2));
+}
+SCRIPT_FUNCTION(DllWriteDoublePos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeDouble(arg2));
+}
+SCRIPT_FUNCTION(DllWriteIntPos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeInt(arg2));
+}
+SCRIPT_FUNCTION(DllWriteShortPos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeShort(arg2));
+}
+SCRIPT_FUNCTION(DllWriteBoolPos) {
+  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeBool(arg2));
+}
+SCRIPT_FUNCTION(DllEreaseBytes) { return EraseBytes(TextArgument(arg3), arg1, arg2); }
 
 // ---- file system and file dialogs
+SCRIPT_FUNCTION(DllOpenFile) {
+  return OpenFileDialog(StringArgument(arg1), StringArgument(arg2), StringArgument(arg3));
+}
+SCRIPT_FUNCTION(DllSaveFile) {
+  return SaveFileDialog(StringArgument(arg1), StringArgument(arg2), StringArgument(arg3),
+                        StringArgument(arg4));
+}
+SCRIPT_FUNCTION(DllGetPath) { return GetCurrentPath(); }
+SCRIPT_FUNCTION(DllGetWindowsPath) { return GetWindowsPath(); }
+SCRIPT_FUNCTION(DllDeleteFile) { return DeleteNamedFile(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCreateDirectory) { return MakeDirectory(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveDirectory) { return RemoveEmptyDirectory(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveDirectoryComplete) {
+  return RemoveDirectoryTree(TextArgument(arg1));
+}
+SCRIPT_FUNCTION(DllSetFileAttributes) { return SetAttributeCode(TextArgument(arg1), arg2); }
+SCRIPT_FUNCTION(DllGetFileAttributes) { return GetAttributeCode(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFiles) { return ListFiles(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFolders) { return ListFolders(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCopyFileRelToAbs) {
+  return CopyRelativeToAbsolute(TextArgument(arg1), TextArgument(arg2));
+}
+SCRIPT_FUNCTION(DllCopyFileRelToRel) {
+  return CopyRelativeToRelative(TextArgument(arg1), TextArgument(arg2));
+}
+SCRIPT_FUNCTION(DllCopyFileAbsToRel) {
+  return CopyAbsoluteToRelative(TextArgument(arg1), TextArgument(arg2));
+}
+SCRIPT_FUNCTION(DllCopyFileAbsToAbs) {
+  return CopyAbsoluteToAbsolute(TextArgument(arg1), TextArgument(arg2));
+}
 
 // ---- registry
 SCRIPT_FUNCTION(DllRegChangeRegion) { return Result(RegChangeRegion(engine::VarToInt(arg1))); }
-SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllCloseRegKey) { return Result(CloseRegKey()); }
 SCRIPT_FUNCTION(DllCreateRegValueStr) {
-  return Result(CreateRegValueStr(ScriptText(arg1), ScriptText(arg2)));
+  return Result(CreateRegValueStr(TextArgument(arg1), TextArgument(arg2)));
 }
-SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllCreateRegValueVar) {
-  return Result(CreateRegValueVar(ScriptText(arg1), engine::VarToInt(arg2)));
+  return Result(CreateRegValueVar(TextArgument(arg1), engine::VarToInt(arg2)));
 }
 SCRIPT_FUNCTION(DllCreateRegValueBin) {
-  return Result(CreateRegValueBin(ScriptText(arg1), ScriptText(arg2)));
+  return Result(CreateRegValueBin(TextArgument(arg1), TextArgument(arg2)));
 }
-SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllRegEnumValues) { return Result(RegEnumValues()); }
 SCRIPT_FUNCTION(DllRegEnumKeys) { return Result(RegEnumKeys()); }
 
 // ---- window, shell, message box, clipboard and help
-SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllOpenInternetExplorer) {
-  return Result(OpenInternetExplorer(ScriptText(arg1)));
+  return Result(OpenInternetExplorer(TextArgument(arg1)));
 }
-SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllMinimizeWindow) { return Result(MinimizeWindow()); }
 SCRIPT_FUNCTION(DllRepositionWindow) {
   return Result(RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2)));
 }
-SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllGetTitle) { return Result(GetTitle()); }
 SCRIPT_FUNCTION(DllMessageBox) {
-  return Result(ShowMessageBox(ScriptText(arg1), ScriptText(arg2), engine::VarToInt(arg3),
+  return Result(ShowMessageBox(TextArgument(arg1), TextArgument(arg2), engine::VarToInt(arg3),
                                engine::VarToInt(arg4)));
 }
-SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(ScriptText(arg1))); }
-SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(ScriptText(arg1))); }
+SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllPasteFromClipboard) { return Result(PasteFromClipboard()); }
 SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
 
@@ -81,5 +161,5 @@ SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
 SCRIPT_FUNCTION(DllGetCpuSpeed) { return Result(MeasureCpuSpeed()); }
 SCRIPT_FUNCTION(DllGetHostName) { return Result(GetHostName()); }
 SCRIPT_FUNCTION(DllGetIpAdress) { return Result(GetHostAddress()); }
-SCRIPT_FUNCTION(DllGetWindowsDirectory) { return Result(GetWindowsDirectoryText()); }
+SCRIPT_FUNCTION(DllGetWindowsDirectory) { return GetWindowsPath(); }  // the same
 SCRIPT_FUNCTION(DllGetWindowsVersion) { return Result(GetWindowsVersion()); }
