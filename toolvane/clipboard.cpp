@@ -70,7 +70,9 @@ int32_t PasteFromClipboard() {
   size_t length = strnlen(memory, size);
   if (length < size) {
     SetReceiveStr1(memory);
-  } else {  // no memory for the copy: the result string keeps its own
+  } else {
+    // A text without its terminator: what the block holds, or nothing when
+    // there is no memory for the copy.
     Guarded(kDone, [&] {
       SetReceiveStr1(std::string(memory, length).c_str());
       return kDone;
