@@ -4,6 +4,8 @@
 
 #include <io.h>
 
+#undef ReplaceFile  // windows.h's macro would rename ours to ReplaceFileA
+
 namespace common {
 
 std::string FolderOf(const std::string& path) {

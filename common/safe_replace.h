@@ -7,6 +7,11 @@
 #include <functional>
 #include <string>
 
+// windows.h maps ReplaceFile to ReplaceFileA; the name here is our own.
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
+
 namespace common {
 
 // `write` fills the stream and returns false to abandon the replacement.
