@@ -3,6 +3,7 @@
 // 41, 18467, 6334, 26500, 19169, 15724, ...
 #include <vector>
 
+#include "game_scripts.h"
 #include "plugin_fixture.h"
 #include "script_objects.h"
 
@@ -146,11 +147,8 @@ TEST_F(ComputerOpponentTest, ForceBoundariesOfTheSecondDraw) {
 }
 
 TEST_F(ComputerOpponentTest, SharesTheDrawSequenceWithTheComputersBallChoice) {
-  for (const char* name : {"b_player1_name", "b_player2_name", "player1_smallscore_str",
-                           "player2_smallscore_str", "bow_playername_str"}) {
-    host->DefineString(name, "", 32);
-  }
-  host->DefineVariable("bow_game_mode", IntToVar(2));
+  host::DefineGameObjects(*host);
+  *host->Variable("bow_game_mode") = IntToVar(2);
   Call("DLLinit_player_info");  // draws 41 for the computer's ball
   SetBall(0);
   EXPECT_EQ(Aim(), 0) << "r1 from 18467 is 67: Y stays";

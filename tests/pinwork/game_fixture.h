@@ -1,14 +1,16 @@
-// A game as the scripts play it: the player and scoring objects defined,
-// balls scored through DLLproc_ballkind, the final score put into
-// bow_mark_array before each DLLnext_player; and a working folder with a
-// "prefs" folder for the high-score file.
+// A game as the scripts play it, to its end: the player, result and
+// high-score objects defined, balls scored through DLLproc_ballkind, the
+// final score put into bow_mark_array before each DLLnext_player; and a
+// working folder with a "prefs" folder for the high-score file.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "game_objects.h"
 #include "plugin_fixture.h"
+#include "result_scripts.h"
 
 namespace testing_support {
 
@@ -43,61 +45,35 @@ class GameTest : public PluginTest {
  protected:
   void SetUp() override {
     PluginTest::SetUp();
-    for (const char* name :
-         {"b_player1_name", "b_player2_name", "b_player2_pname", "player1_smallscore_str",
-          "player2_smallscore_str", "bow_playername_str", "win_name_str", "win_score_str",
-          "win_strikes_str", "win_spares_str", "win_strikeper_str", "win_bonus_str"}) {
-      host->DefineString(name, "", 64);
-    }
-    for (const char* name :
-         {"bow_game_mode", "bow_playernum", "bow_next_frame_flag", "bow_player_type",
-          "bow_playerID", "bow_curr_frame", "bow_curr_ballnum", "bow_curr_panelball",
-          "bow_bottle_fall", "bow_game_bonus", "bow_game_level", "l_highscore_maxpage"}) {
-      host->DefineVariable(name);
-    }
-    markArray = host->DefineArray("bow_mark_array", 100);
-    host->DefineVariable("level_unlock_score", 0, 3);
-    host->DefineArray("level_unlock", 4);
+    game = std::make_unique<GameObjects>(*host);
+    host::DefineResultObjects(*host);
+    host::DefineHighscoreObjects(*host);
   }
 
   // Starts a game of `mode` (1 alone, 2 against the computer, 3 two players).
   void StartGame(int mode, const std::string& first, const std::string& second = "Player_2") {
-    host->SetText("b_player1_name", first);
-    host->SetText("b_player2_name", second);
-    *host->Variable("bow_game_mode") = IntToVar(mode);
-    Call("DLLinit_player_info");
+    game->StartGame(mode, first, second);
   }
 
   // The current player's whole turn sequence: its balls, then its final score.
-  void PlayTurn(const PlayerGame& game) {
-    for (int i = 0; i < game.strikes; ++i) Bowl(0, 10);
-    for (int i = 0; i < game.spares; ++i) {
-      Bowl(0, 4);
-      Bowl(1, 6);
+  void PlayTurn(const PlayerGame& turn) {
+    for (int i = 0; i < turn.strikes; ++i) game->Ball(0, 0, 10);
+    for (int i = 0; i < turn.spares; ++i) {
+      game->Ball(0, 0, 4);
+      game->Ball(0, 1, 6);
     }
-    for (int i = 0; i < game.openBalls; ++i) Bowl(0, 3);
-    markArray[9 * 10 + 4] = IntToVar(game.score);  // the tenth frame's score
+    for (int i = 0; i < turn.openBalls; ++i) game->Ball(0, 0, 3);
+    game->SetFrameScore(9, turn.score);
     Call("DLLnext_player");
   }
 
-  void Bowl(int ball, int pins) {
-    *host->Variable("bow_curr_frame") = 0;
-    *host->Variable("bow_curr_ballnum") = IntToVar(ball);
-    *host->Variable("bow_bottle_fall") = IntToVar(pins);
-    Call("DLLproc_ballkind");
-  }
-
-  // Sets up the high-score strings with room for a whole page.
+  // High-score strings of `length` bytes, bound as the scripts bind them.
   void BindHighscoreStrings(int length = 1024) {
-    for (const char* name :
-         {"highscore_pname_str", "highscore_pscore_str", "highscore_pstrikes_str",
-          "highscore_pspares_str", "highscore_pstrikeper_str", "highscore_pindex_str"}) {
-      host->DefineString(name, "", length);
-    }
+    host::DefineHighscoreObjects(*host, length);
     Call("DLLinit_highscore_str");
   }
 
-  var* markArray = nullptr;
+  std::unique_ptr<GameObjects> game;
 };
 
 }  // namespace testing_support
