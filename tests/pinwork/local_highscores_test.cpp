@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"NameBeforeAnUnnamedEntryIsFound",
                   Line("A", 60) + Line("", 50) + Line("A", 20), "A\n\n", "20\n50\n",
                   Line("A", 20)},
+        MergeCase{"BytesBeyondAsciiStay", Line("Jos\xe9 M\xfcller", 5), "Jos\xe9 M\xfcller\n", "5\n",
+                  Line("Jos\xe9 M\xfcller", 5)},
         MergeCase{"PercentSignInANameStays", Line("100%", 5), "100%\n", "5\n", Line("100%", 5)},
         MergeCase{"EntitiesAreDecodedAndWrittenAgain",
                   Line("A&amp;B", 30) + Line("&lt;x&gt;", 20) + Line("q&quot;&apos;", 10),
