@@ -1,10 +1,8 @@
-#include "safe_replace.h"
-
 #include <windows.h>
 
-#include <io.h>
+#include "safe_replace.h"
 
-#undef ReplaceFile  // windows.h's macro would rename ours to ReplaceFileA
+#include <io.h>
 
 namespace common {
 

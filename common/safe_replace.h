@@ -7,7 +7,8 @@
 #include <functional>
 #include <string>
 
-// windows.h maps ReplaceFile to ReplaceFileA; the name here is our own.
+// <windows.h> defines ReplaceFile as a macro for its own function; keep this
+// name ours (include <windows.h> before this header, never after it).
 #ifdef ReplaceFile
 #undef ReplaceFile
 #endif
