@@ -137,7 +137,7 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
 }
 
 bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
-  return common::ReplaceFile(path, [&list](std::FILE* out) {
+  return common::ReplaceFileSafely(path, [&list](std::FILE* out) {
     try {
       for (const LocalScoreEntry& entry : list.Entries()) {
         if (entry.name[0] == '\0') continue;
