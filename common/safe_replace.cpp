@@ -13,7 +13,7 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool ReplaceFile(const std::string& path,
+bool ReplaceFileSafely(const std::string& path,
                  const std::function<bool(std::FILE*)>& write) {
   char temporary[MAX_PATH];
   if (GetTempFileNameA(FolderOf(path).c_str(), "new", 0, temporary) == 0) {
@@ -37,8 +37,8 @@ bool ReplaceFile(const std::string& path,
   return complete;
 }
 
-bool ReplaceFileContents(const std::string& path, const std::string& contents) {
-  return ReplaceFile(path, [&](std::FILE* stream) {
+bool ReplaceFileContentsSafely(const std::string& path, const std::string& contents) {
+  return ReplaceFileSafely(path, [&](std::FILE* stream) {
     return std::fwrite(contents.data(), 1, contents.size(), stream) ==
            contents.size();
   });

@@ -62,7 +62,7 @@ std::string ConfigText() {
 int32_t SaveConfig() {
   // Written whole into a new file that replaces the old one only when
   // complete; without the folder "prefs" nothing is written.
-  common::ReplaceFileContents(kConfigPath, ConfigText());
+  common::ReplaceFileContentsSafely(kConfigPath, ConfigText());
   return 0;
 }
 

@@ -86,7 +86,7 @@ int32_t SetSysMat(void* material) {
 int32_t SaveSysMat(const engine::ScriptString* file) {
   if (file == nullptr || file->chars == nullptr) return 0;
   // Lines end in CR LF, as the text-mode writer has always left them.
-  common::ReplaceFileContents(engine::StringText(file), SettingsText());
+  common::ReplaceFileContentsSafely(engine::StringText(file), SettingsText());
   return 0;
 }
 

@@ -1,13 +1,18 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
+#include "computer_opponent.h"
 #include "config_file.h"
+#include "game_result.h"
 #include "highscore_strings.h"
+#include "local_highscores.h"
 #include "materials.h"
 #include "mouse_input.h"
 #include "online_pages.h"
 #include "particle_effects.h"
+#include "pin_table.h"
 #include "players.h"
 #include "profile_file.h"
+#include "replay.h"
 #include "score_sheet.h"
 #include "script_function.h"
 #include "script_string.h"
@@ -56,12 +61,21 @@ SCRIPT_FUNCTION(DLLget_panelball) { return GetPanelBall(arg1); }
 SCRIPT_FUNCTION(DLLinit_highscore_str) { return InitHighscoreStrings(); }
 
 // ---- game result and unlocks
+SCRIPT_FUNCTION(DLLget_winner) { return GetWinner(); }
 
 // ---- local high-score list and file
+SCRIPT_FUNCTION(DLLread_local_highscore) { return ReadLocalHighscore(); }
+SCRIPT_FUNCTION(DLLget_local_highscore) { return GetLocalHighscore(arg1); }
+SCRIPT_FUNCTION(DLLfree_local_highscore) { return FreeLocalHighscore(); }
+SCRIPT_FUNCTION(Write_highsocre_file) { return WriteHighscoreFile(); }
 
 // ---- computer opponent and pin table
+SCRIPT_FUNCTION(DLLset_bottle_ent) { return SetBottleEntity(Address(arg1), arg2); }
+SCRIPT_FUNCTION(DLLget_bottle_ent) { return reinterpret_cast<int32_t>(GetBottleEntity(arg1)); }
+SCRIPT_FUNCTION(DLLget_AI_startbowl) { return GetAIStartBowl(Address(arg1)); }
 
 // ---- replay playback
+SCRIPT_FUNCTION(DLLget_next_rdata) { return PlayNextReplayStep(); }
 
 // ---- online high-score and configuration pages
 SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::AsString(Address(arg1)), arg2, arg3); }

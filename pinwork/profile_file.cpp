@@ -90,7 +90,7 @@ int32_t WriteProfile(const engine::ScriptString* file) {
   BuildRecord(record);
   std::vector<uint8_t> stored = ComplementBytes(record, kProfileSize);
   // A failed write leaves the previous profile in place.
-  common::ReplaceFileContents(engine::StringText(file),
+  common::ReplaceFileContentsSafely(engine::StringText(file),
                               std::string(stored.begin(), stored.end()));
   return 0;
 }

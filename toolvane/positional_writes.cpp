@@ -71,7 +71,7 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
     const int64_t kept = std::min(position, length);
     const int64_t restStart = position + replaced;
     std::vector<char> chunk(kCopyChunk);
-    bool replacedWhole = common::ReplaceFile(name, [&](std::FILE* out) {
+    bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
       bool complete = std::fseek(old.get(), 0, SEEK_SET) == 0 &&
                       CopyBytes(old.get(), out, kept, chunk) &&
                       WriteZeros(out, position - kept) &&
