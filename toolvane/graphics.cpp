@@ -43,6 +43,31 @@ void SaveSurface(const char* file, D3DXIMAGE_FILEFORMAT format,
   common::ReplaceFileContents(file, contents);
 }
 
+// The rectangle of the back buffer as a surface of its own, so that every
+// file format can save it whole; null when the rectangle leaves the buffer.
+IDirect3DSurface9* CopyOfRect(IDirect3DDevice9* device, IDirect3DSurface9* source,
+                              const RECT& rect) {
+  D3DSURFACE_DESC desc{};
+  if (FAILED(source->GetDesc(&desc)) || rect.left < 0 || rect.top < 0 ||
+      rect.right <= rect.left || rect.bottom <= rect.top ||
+      rect.right > static_cast<LONG>(desc.Width) ||
+      rect.bottom > static_cast<LONG>(desc.Height)) {
+    return nullptr;
+  }
+  IDirect3DSurface9* copy = nullptr;
+  if (FAILED(device->CreateOffscreenPlainSurface(
+          static_cast<UINT>(rect.right - rect.left), static_cast<UINT>(rect.bottom - rect.top),
+          desc.Format, D3DPOOL_SYSTEMMEM, &copy, nullptr))) {
+    return nullptr;
+  }
+  if (FAILED(D3DXLoadSurfaceFromSurface(copy, nullptr, nullptr, source, nullptr, &rect,
+                                        D3DX_FILTER_NONE, 0))) {
+    copy->Release();
+    return nullptr;
+  }
+  return copy;
+}
+
 bool SaveFormat(int32_t code, D3DXIMAGE_FILEFORMAT* format) {
   switch (code) {
     case 0: *format = D3DXIFF_BMP; return true;
@@ -133,7 +158,10 @@ int32_t SaveScreenshot(const char* file, int32_t format) {
   }
   D3DXIMAGE_FILEFORMAT fileFormat;
   if (SaveFormat(format, &fileFormat)) {
-    SaveSurface(file, fileFormat, backBuffer, &screenshotRect);
+    if (IDirect3DSurface9* part = CopyOfRect(device, backBuffer, screenshotRect)) {
+      SaveSurface(file, fileFormat, part, nullptr);
+      part->Release();
+    }
   }
   backBuffer->Release();
   return Result(kDone);  // also when the format saves nothing
