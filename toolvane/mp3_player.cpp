@@ -60,6 +60,9 @@ Mp3Player::~Mp3Player() {
 
 void Mp3Player::Play(bool loop) {
   if (control_ == nullptr) return;
+  // A graph that has run to its end does not always start again when it is
+  // only sought back while running or paused; from stopped it always does.
+  control_->Stop();
   Seek(0);
   if (SUCCEEDED(control_->Run())) {
     loopEnabled_ = loop ? 1 : 0;
