@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <urlmon.h>
 
+#include <initializer_list>
+
 #include "download_job.h"
 #include "result_strings.h"
 
@@ -47,11 +49,23 @@ class DownloadStatusCallback final : public IBindStatusCallback {
 
 DownloadStatusCallback statusCallback;
 
+// An aborted transfer leaves work of the platform's own running for a while
+// after the call has returned. The libraries doing it stay loaded for the
+// rest of the process, so that unloading the plug-in (which imports them)
+// never pulls their code from under that work.
+void PinPlatformLibraries() {
+  for (const char* name : {"urlmon.dll", "wininet.dll"}) {
+    HMODULE library = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN, name, &library);
+  }
+}
+
 // One run per started download. The worker holds a reference on this
 // library, so that unloading it while a transfer runs never pulls the code
 // from under the thread; the reference goes as the thread ends.
 DWORD WINAPI DownloadWorker(LPVOID library) {
   URLDownloadToFileA(nullptr, job.Url(), job.TargetFile(), 0, &statusCallback);
+  PinPlatformLibraries();
   job.End();  // success or failure: the job simply goes back to idle
   FreeLibraryAndExitThread(static_cast<HMODULE>(library), 0);
 }

@@ -171,6 +171,18 @@ TEST_F(DownloadTest, StopThatNoReportAnsweredNeverAbortsTheNextDownload) {
   EXPECT_TRUE(HoldsExactly(folder.File("next.bin"), body));
 }
 
+TEST_F(DownloadTest, UnloadingThePluginsWhileADownloadRunsLetsItFinish) {
+  std::string body = Body(64 * 1024);
+  LoopbackHttpServer server({body, 8192, 50});
+  ASSERT_EQ(Start(server.Url("/unload.bin"), folder.File("unload.bin")), IntToVar(1));
+  ASSERT_TRUE(WaitForData(20000));
+  ReloadPlugins();  // the worker keeps its library loaded, state and all
+  EXPECT_NE(Call("DllDownloadGetProgress"), kIdle) << "still the running download";
+  EXPECT_EQ(Start(server.Url("/again.bin"), folder.File("again.bin")), kBusyStart);
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_TRUE(HoldsExactly(folder.File("unload.bin"), body));
+}
+
 TEST_F(DownloadTest, TextsLongerThan511CharactersAreRefused) {
   std::string longName(512, 'a');
   EXPECT_EQ(Start("http://127.0.0.1:1/" + longName, folder.File("long.bin")), IntToVar(-2));
