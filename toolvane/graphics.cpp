@@ -28,6 +28,18 @@ IDirect3D9* Direct3D() {
                             : static_cast<IDirect3D9*>(directx->direct3D);
 }
 
+// The BMAP of that script name; null for a name that names no bitmap, whose
+// words must not be read as one.
+void* FindBitmap(const char* name) {
+  engine::EngineInterface* engine = engine::KeptInterface();
+  if (engine == nullptr || engine->functions == nullptr ||
+      engine->functions->findObject == nullptr || name == nullptr) {
+    return nullptr;
+  }
+  const engine::ObjectLookupResult* found = engine->functions->findObject(name);
+  return found != nullptr && found->type == engine::kTypeBmap ? found->object : nullptr;
+}
+
 // The saved file replaces an existing one only once it is complete.
 void SaveSurface(const char* file, D3DXIMAGE_FILEFORMAT format,
                  IDirect3DSurface9* surface, const RECT* rect) {
@@ -168,7 +180,7 @@ int32_t SaveScreenshot(const char* file, int32_t format) {
 }
 
 int32_t SaveBitmap(const char* bitmapName, const char* file) {
-  void* bitmap = engine::FindScriptObject(bitmapName);
+  void* bitmap = FindBitmap(bitmapName);
   if (bitmap == nullptr) return Result(kNoHandle);
   auto* record = reinterpret_cast<engine::TextureRecord*>(
       static_cast<intptr_t>(engine::Word(bitmap, engine::bmap::kTextureRecord)));

@@ -207,7 +207,7 @@ TEST_F(GraphicsTest, SaveBitmapWritesTheTopLevelOfTheBitmapsTexture) {
   EXPECT_EQ(picture.At(63, 31), colour(63, 31) & 0xFFFFFF);
   EXPECT_EQ(picture.At(17, 9), colour(17, 9) & 0xFFFFFF);
 
-  for (const char* missing : {"no_texture_map", "no_such_map"}) {
+  for (const char* missing : {"no_texture_map", "no_such_map", "map_file"}) {
     host->SetText("map_name", missing);
     host->SetText("map_file", folder.File(std::string(missing) + ".bmp"));
     EXPECT_EQ(Call("DllSaveBitmap", Arg(name), Arg(target)), IntToVar(-1)) << missing;
