@@ -1,6 +1,6 @@
-#include "safe_replace.h"
-
 #include <windows.h>
+
+#include "safe_replace.h"
 
 #include <io.h>
 

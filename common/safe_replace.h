@@ -7,6 +7,12 @@
 #include <functional>
 #include <string>
 
+// <windows.h> defines ReplaceFile as a macro for its own function; keep this
+// name ours (include <windows.h> before this header, never after it).
+#ifdef ReplaceFile
+#undef ReplaceFile
+#endif
+
 namespace common {
 
 // `write` fills the stream and returns false to abandon the replacement.

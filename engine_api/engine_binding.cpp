@@ -37,6 +37,14 @@ void* FindScriptObject(const char* name) {
   return found->object;
 }
 
+TypedObject FindTypedScriptObject(const char* name) {
+  const ObjectLookupResult* found = Lookup(name);
+  if (found == nullptr) return {nullptr, kTypeNone};
+  int32_t type = found->type;
+  if (type == kTypeArray || type == kTypeSkill) return {found->data, type};
+  return {found->object, type};
+}
+
 void* FindScriptFunction(const char* name) {
   const ObjectLookupResult* found = Lookup(name);
   if (found == nullptr || found->type != kTypeFunction) return nullptr;

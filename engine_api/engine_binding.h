@@ -16,6 +16,13 @@ DirectXRecord* KeptDirectX();
 // data for variables (types 3 and 9), object for every other type, null
 // for a name that no object bears.
 void* FindScriptObject(const char* name);
+// What FindScriptObject gives, together with the lookup's type code (0 for a
+// name that no object bears), read before the next lookup refills it.
+struct TypedObject {
+  void* address;
+  int32_t type;
+};
+TypedObject FindTypedScriptObject(const char* name);
 // The FUNCTION object when the name is a script function, else null.
 void* FindScriptFunction(const char* name);
 void* FindEngineFunction(const char* name);

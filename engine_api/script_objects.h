@@ -64,7 +64,29 @@ constexpr int kAlpha = 19;
 constexpr int kBlue = 21;
 constexpr int kGreen = 22;
 constexpr int kRed = 23;
+// Bits of the flag word.
+constexpr uint32_t kStreak = 0x100;
+constexpr uint32_t kMove = 0x800;
+constexpr uint32_t kFlare = 0x8000;
+constexpr uint32_t kBright = 0x200000;
 }  // namespace particle
+
+namespace material {  // MATERIAL; all members are var
+constexpr int kAmbientBlue = 3;
+constexpr int kAmbientGreen = 4;
+constexpr int kAmbientRed = 5;
+constexpr int kDiffuseBlue = 6;
+constexpr int kDiffuseGreen = 7;
+constexpr int kDiffuseRed = 8;
+constexpr int kSpecularBlue = 9;
+constexpr int kSpecularGreen = 10;
+constexpr int kSpecularRed = 11;
+constexpr int kEmissiveBlue = 12;
+constexpr int kEmissiveGreen = 13;
+constexpr int kEmissiveRed = 14;
+constexpr int kPower = 16;
+constexpr int kScale2 = 19;
+}  // namespace material
 
 namespace bmap {  // BMAP
 constexpr int kTextureRecord = 9;  // TextureRecord* of the first tile, or null

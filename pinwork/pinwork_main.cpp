@@ -1,10 +1,24 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
+#include "computer_opponent.h"
+#include "config_file.h"
+#include "game_result.h"
 #include "highscore_strings.h"
+#include "local_highscores.h"
+#include "materials.h"
+#include "mouse_input.h"
+#include "online_pages.h"
+#include "particle_effects.h"
+#include "pin_table.h"
 #include "players.h"
+#include "profile_file.h"
+#include "replay.h"
 #include "score_sheet.h"
 #include "script_function.h"
+#include "script_string.h"
 #include "scoring.h"
+#include "system_info.h"
+#include "texture_drawing.h"
 
 using namespace pinwork;
 
@@ -13,6 +27,7 @@ void* Address(int32_t argument) { return reinterpret_cast<void*>(argument); }
 const engine::var* Vector(int32_t argument) {
   return reinterpret_cast<const engine::var*>(argument);
 }
+engine::var* Values(int32_t argument) { return reinterpret_cast<engine::var*>(argument); }
 }  // namespace
 
 // ---- players and turns
@@ -46,23 +61,59 @@ SCRIPT_FUNCTION(DLLget_panelball) { return GetPanelBall(arg1); }
 SCRIPT_FUNCTION(DLLinit_highscore_str) { return InitHighscoreStrings(); }
 
 // ---- game result and unlocks
+SCRIPT_FUNCTION(DLLget_winner) { return GetWinner(); }
 
 // ---- local high-score list and file
+SCRIPT_FUNCTION(DLLread_local_highscore) { return ReadLocalHighscore(); }
+SCRIPT_FUNCTION(DLLget_local_highscore) { return GetLocalHighscore(arg1); }
+SCRIPT_FUNCTION(DLLfree_local_highscore) { return FreeLocalHighscore(); }
+SCRIPT_FUNCTION(Write_highsocre_file) { return WriteHighscoreFile(); }
 
 // ---- computer opponent and pin table
+SCRIPT_FUNCTION(DLLset_bottle_ent) { return SetBottleEntity(Address(arg1), arg2); }
+SCRIPT_FUNCTION(DLLget_bottle_ent) { return reinterpret_cast<int32_t>(GetBottleEntity(arg1)); }
+SCRIPT_FUNCTION(DLLget_AI_startbowl) { return GetAIStartBowl(Address(arg1)); }
 
 // ---- replay playback
+SCRIPT_FUNCTION(DLLget_next_rdata) { return PlayNextReplayStep(); }
 
 // ---- online high-score and configuration pages
+SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::AsString(Address(arg1)), arg2, arg3); }
+SCRIPT_FUNCTION(DLLget_page_buff) { return GetPageBuffer(arg1, arg2); }
+SCRIPT_FUNCTION(DLLget_http_type) { return GetHttpType(engine::AsString(Address(arg1))); }
 
 // ---- system information strings
+SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
+SCRIPT_FUNCTION(DLLsave_config) { return SaveConfig(); }
+SCRIPT_FUNCTION(DLLload_config) { return LoadConfig(); }
 
 // ---- profile file
+SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::AsString(Address(arg1))); }
 
 // ---- material settings
+SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
+SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLload_sys_mat) { return LoadSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLtest_mat) { return TestMat(Address(arg1)); }
+SCRIPT_FUNCTION(DLLset_mat_entity) { return SetMatEntity(); }
 
 // ---- mouse and window input
+SCRIPT_FUNCTION(DLLcreate_DImouse) { return CreateDirectInputMouse(); }
+SCRIPT_FUNCTION(DLLset_mouse_bg) { return ReadMouseMotion(Values(arg1)); }
+SCRIPT_FUNCTION(DLLFreeDirectInput) { return FreeDirectInput(); }
+SCRIPT_FUNCTION(DLLget_APIwin_rec) { return GetClientRectangle(Values(arg1)); }
+SCRIPT_FUNCTION(DLLget_APImouse_pos) { return GetCursorPosition(Values(arg1)); }
+SCRIPT_FUNCTION(DLLget_APImouse_force) { return GetCursorForce(Values(arg1)); }
+SCRIPT_FUNCTION(DLLcheck_mouse_button) { return CheckScreenButton(Vector(arg1)); }
+SCRIPT_FUNCTION(DLLcheck_ActiveWin) { return CheckEngineWindowFocus(); }
 
 // ---- particle effects and texture drawing
+// The engine runs the two particle functions with the particle alone.
+ENGINE_EVENT_FUNCTION(DLLEffect_Explo) { return StartExplosionParticle(object); }
+ENGINE_EVENT_FUNCTION(DLLPart_Alphafade) { return FadeParticle(object); }
+SCRIPT_FUNCTION(DLLPaint_pow_bar) { return PaintPowerBarTexture(Address(arg1), arg2, Address(arg3)); }
+SCRIPT_FUNCTION(PaintEntitiesRed) { return PaintEntitySkinsRed(); }
+SCRIPT_FUNCTION(PaintD3DTriangle) { return DrawFixedTriangle(); }

@@ -5,5 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$here/build}"
 bash "$here/scripts/build.sh"
+# The parsers of outside text, natively under the sanitizers.
+bash "$here/scripts/native-check.sh"
 bash "$here/scripts/with-display.sh" "$build/wineprefix" \
   ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"

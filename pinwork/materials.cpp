@@ -1,0 +1,120 @@
+#include "materials.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine_binding.h"
+#include "material_settings_file.h"
+#include "safe_replace.h"
+#include "script_string.h"
+#include "var.h"
+
+namespace pinwork {
+namespace {
+
+namespace members = engine::material;
+
+// The member of each key of kMaterialKeys, in the same order.
+constexpr int kKeyMembers[kMaterialKeyCount] = {
+    members::kAmbientBlue,   members::kAmbientRed,     members::kAmbientGreen,
+    members::kDiffuseBlue,   members::kDiffuseRed,     members::kDiffuseGreen,
+    members::kEmissiveBlue,  members::kEmissiveRed,    members::kEmissiveGreen,
+    members::kSpecularBlue,  members::kSpecularRed,    members::kSpecularGreen,
+    members::kScale2};  // "power" is SCALE2, not the engine's POWER
+
+// Slots 0..n-1 hold the registered materials, every later slot is null.
+void* sysMatTable[kSysMatSlots];
+
+const char* ScriptName(void* material) {
+  const char* name = engine::ObjectName(material);
+  return name == nullptr ? "" : name;
+}
+
+// The object of that name when it is a MATERIAL, else null.
+void* FindMaterial(const std::string& name) {
+  engine::TypedObject found = engine::FindTypedScriptObject(name.c_str());
+  return found.type == engine::kTypeMaterial ? found.address : nullptr;
+}
+
+// An object passed in by the scripts counts as a material only when its
+// own name looks up to it as a MATERIAL.
+bool IsMaterial(void* object) {
+  if (object == nullptr || engine::ObjectName(object) == nullptr) return false;
+  return FindMaterial(engine::ObjectName(object)) == object;
+}
+
+void Register(void* material) {
+  for (void*& slot : sysMatTable) {
+    if (slot == material) return;
+    if (slot == nullptr) {
+      slot = material;
+      return;
+    }
+  }
+}
+
+std::string SettingsText() {
+  std::string text;
+  for (void* material : sysMatTable) {
+    if (material == nullptr) break;
+    text += "[" + std::string(ScriptName(material)) + "]\r\n";
+    for (int key = 0; key < kMaterialKeyCount; ++key) {
+      int32_t value = engine::VarToInt(engine::Word(material, kKeyMembers[key]));
+      text += std::string(kMaterialKeys[key]) + "=" + std::to_string(value) + ";\r\n";
+    }
+  }
+  return text;
+}
+
+bool ReadTextFile(const char* path, std::string* text) {
+  std::FILE* stream = std::fopen(path, "r");
+  if (stream == nullptr) return false;
+  char chunk[4096];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text->append(chunk, n);
+  std::fclose(stream);
+  return true;
+}
+
+}  // namespace
+
+int32_t SetSysMat(void* material) {
+  if (IsMaterial(material)) Register(material);
+  return 0;
+}
+
+int32_t SaveSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return 0;
+  // Lines end in CR LF, as the text-mode writer has always left them.
+  common::ReplaceFileContents(engine::StringText(file), SettingsText());
+  return 0;
+}
+
+int32_t LoadSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return 0;
+  std::string text;
+  if (!ReadTextFile(engine::StringText(file), &text)) return 0;
+  void* current = nullptr;
+  MaterialFileEvents events;
+  events.section = [&](std::optional<std::string_view> name) {
+    // A broken heading names no material: its values go nowhere.
+    current = name ? FindMaterial(std::string(*name)) : nullptr;
+    if (current != nullptr) Register(current);
+  };
+  events.value = [&](int key, int32_t value) {
+    if (current != nullptr) engine::Word(current, kKeyMembers[key]) = engine::IntToVar(value);
+  };
+  ReadMaterialSettings(text, events);
+  return 0;
+}
+
+int32_t TestMat(void* material) {
+  if (IsMaterial(material)) engine::Word(material, members::kScale2) = engine::IntToVar(255);
+  return 0;
+}
+
+int32_t SetMatEntity() {
+  return static_cast<int32_t>(reinterpret_cast<intptr_t>(engine::FindScriptObject("matWorld")));
+}
+
+}  // namespace pinwork

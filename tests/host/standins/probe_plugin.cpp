@@ -1,0 +1,34 @@
+// A stand-in plug-in: answers the engine's entry with PROBE_ANSWER (or has
+// no entry at all) and lets tests reach the binding layer it links.
+#include "engine_binding.h"
+#include "script_function.h"
+#include "script_string.h"
+
+#ifndef PROBE_ANSWER
+#define PROBE_ANSWER 511
+#endif
+
+namespace {
+const char* Name(int32_t string) {
+  return engine::StringText(reinterpret_cast<engine::ScriptString*>(string));
+}
+}  // namespace
+
+// Exported as A5_DLLAPI (except by the stand-in without an entry): keeps
+// the interface through the layer's own entry and answers a chosen value.
+extern "C" int32_t __cdecl ProbeEntry(engine::EngineInterface* record) {
+  A5_DLLAPI(record);
+  return PROBE_ANSWER;
+}
+
+// Tells which stand-in answered: its entry's answer.
+SCRIPT_FUNCTION(ProbeWhich) { return PROBE_ANSWER + arg1; }
+SCRIPT_FUNCTION(ProbeFindObject) {
+  return reinterpret_cast<int32_t>(engine::FindScriptObject(Name(arg1)));
+}
+SCRIPT_FUNCTION(ProbeFindFunction) {
+  return reinterpret_cast<int32_t>(engine::FindScriptFunction(Name(arg1)));
+}
+SCRIPT_FUNCTION(ProbeCall) {
+  return engine::CallScriptFunction(Name(arg1), arg2, arg3, arg4, 7);
+}

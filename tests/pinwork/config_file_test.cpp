@@ -1,0 +1,180 @@
+// prefs\config.dat, saved and loaded the way the game's scripts do it, in a
+// working folder of the test's own.
+#include <windows.h>
+
+#include <string>
+
+#include "plugin_fixture.h"
+
+namespace {
+
+using namespace testing_support;
+using engine::FloatToVar;
+
+class ConfigFileTest : public PluginTest {
+ protected:
+  void SetUp() override {
+    PluginTest::SetUp();
+    GetCurrentDirectoryA(MAX_PATH, previous_);
+    SetCurrentDirectoryA(folder_.path().c_str());
+    CreateDirectoryA("prefs", nullptr);
+    for (const char* name : {"bow_sound_vol", "bow_music_vol", "opt_fullscreen",
+                             "opt_widthscreen"}) {
+      host->DefineVariable(name);
+    }
+    for (const char* name : {"b_player1_name", "b_player2_pname", "b_player2_name"}) {
+      host->DefineString(name, "", 64);
+    }
+  }
+  void TearDown() override {
+    SetCurrentDirectoryA(previous_);
+    PluginTest::TearDown();
+  }
+  var& Value(const char* name) { return *host->Variable(name); }
+  void SetAll(var sound, var music, var full, var wide, const char* p1, const char* p2) {
+    Value("bow_sound_vol") = sound;
+    Value("bow_music_vol") = music;
+    Value("opt_fullscreen") = full;
+    Value("opt_widthscreen") = wide;
+    host->SetText("b_player1_name", p1);
+    host->SetText("b_player2_pname", p2);
+  }
+  std::string File() { return ReadWholeFile("prefs\\config.dat"); }
+  // Only the expected file, no temporary left behind.
+  int FilesInPrefs() {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("prefs\\*", &found);
+    int n = 0;
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    do n += (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return n;
+  }
+
+  TempFolder folder_;
+  char previous_[MAX_PATH] = {};
+};
+
+TEST_F(ConfigFileTest, SavedFileHasTheTwoLines) {
+  SetAll(FloatToVar(50.7), FloatToVar(-0.5), IntToVar(1), 0, "Anna", "Ben");
+  EXPECT_EQ(Call("DLLsave_config"), 0);
+  EXPECT_EQ(File(),
+            "<config soundvol=\"50\" musicvol=\"-1\" fullscreen=\"1\" widthscreen=\"0\">\r\n"
+            "<name player1=\"Anna\" player2=\"Ben\">");
+  EXPECT_EQ(FilesInPrefs(), 1);
+}
+
+TEST_F(ConfigFileTest, RoundTripKeepsWholeNumbersAndNames) {
+  host->SetText("b_player2_name", "Other");
+  SetAll(FloatToVar(50.5), FloatToVar(-0.5), IntToVar(1000), IntToVar(-100), "Anna", "Ben");
+  Call("DLLsave_config");
+  SetAll(7, 7, 7, 7, "x", "y");
+  EXPECT_EQ(Call("DLLload_config"), 0);
+  EXPECT_EQ(Value("bow_sound_vol"), IntToVar(50));
+  EXPECT_EQ(Value("bow_music_vol"), IntToVar(-1));
+  EXPECT_EQ(Value("opt_fullscreen"), IntToVar(1000)) << "wider values are kept whole";
+  EXPECT_EQ(Value("opt_widthscreen"), IntToVar(-100));
+  EXPECT_EQ(host->Text("b_player1_name"), "Anna");
+  EXPECT_EQ(host->Text("b_player2_pname"), "Ben");
+  EXPECT_EQ(host->Text("b_player2_name"), "Other") << "not the configuration's string";
+}
+
+class ConfigNameTest : public ConfigFileTest,
+                       public ::testing::WithParamInterface<const char*> {};
+
+// Names are escaped on the way out, so every character reads back, and the
+// other attribute with it.
+TEST_P(ConfigNameTest, NameReadsBackAsWritten) {
+  SetAll(0, 0, 0, 0, GetParam(), "Ben");
+  Call("DLLsave_config");
+  SetAll(0, 0, 0, 0, "", "");
+  Call("DLLload_config");
+  EXPECT_EQ(host->Text("b_player1_name"), GetParam());
+  EXPECT_EQ(host->Text("b_player2_pname"), "Ben");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ConfigNameTest,
+                         ::testing::Values("Jo \"Ace\"", "A&B", "<Bo>", "O'Neil", "%s%d",
+                                           "&amp;", "1234567890123456789"));
+
+TEST_F(ConfigFileTest, NamesReadBackWithAtMostNineteenCharacters) {
+  SetAll(0, 0, 0, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "&&&&&&&&&&&&&&&&&&&&&&");
+  Call("DLLsave_config");
+  Call("DLLload_config");
+  EXPECT_EQ(host->Text("b_player1_name"), "ABCDEFGHIJKLMNOPQRS");
+  EXPECT_EQ(host->Text("b_player2_pname"), std::string(19, '&'));
+  host->DefineString("b_player1_name", "", 4);
+  Call("DLLload_config");
+  EXPECT_EQ(host->Text("b_player1_name"), "ABC");
+}
+
+struct HandEditedCase {
+  const char* file;
+  var sound, music, full, wide;
+  const char* player1;
+  const char* player2;
+};
+
+class ConfigHandEditedTest : public ConfigFileTest,
+                             public ::testing::WithParamInterface<HandEditedCase> {};
+
+TEST_P(ConfigHandEditedTest, LoadApplies) {
+  const HandEditedCase& c = GetParam();
+  WriteWholeFile("prefs\\config.dat", c.file);
+  SetAll(IntToVar(9), IntToVar(9), IntToVar(9), IntToVar(9), "old1", "old2");
+  Call("DLLload_config");
+  EXPECT_EQ(Value("bow_sound_vol"), c.sound);
+  EXPECT_EQ(Value("bow_music_vol"), c.music);
+  EXPECT_EQ(Value("opt_fullscreen"), c.full);
+  EXPECT_EQ(Value("opt_widthscreen"), c.wide);
+  EXPECT_EQ(host->Text("b_player1_name"), c.player1);
+  EXPECT_EQ(host->Text("b_player2_pname"), c.player2);
+}
+
+constexpr var k9 = 9 * 1024;
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigHandEditedTest,
+    ::testing::Values(
+        HandEditedCase{"<config soundvol=\"3\" musicvol=\"4\" widthscreen=\"1\">", 3072, 4096, 0,
+                       1024, "old1", "old2"},
+        HandEditedCase{"<config soundvol=\"12abc\" musicvol=\"abc\" fullscreen=\"\" "
+                       "widthscreen=\" -2\">",
+                       12 * 1024, 0, 0, -2048, "old1", "old2"},
+        HandEditedCase{"<name player1=\"Cy\">", k9, k9, k9, k9, "Cy", ""},
+        HandEditedCase{"<Config soundvol=\"1\"><NAME player1=\"x\">", k9, k9, k9, k9, "old1",
+                       "old2"},
+        HandEditedCase{"<!-- saved --><prefs><config soundvol=\"1\" musicvol=\"2\" "
+                       "fullscreen=\"3\" widthscreen=\"4\"></config>\n<other/>"
+                       "<name player2=\"Di\" player1=\"Ed\"></name></prefs>",
+                       1024, 2048, 3072, 4096, "Ed", "Di"},
+        HandEditedCase{"<config soundvol=\"1\"><config soundvol=\"2\">", 2048, 0, 0, 0, "old1",
+                       "old2"},
+        HandEditedCase{"", k9, k9, k9, k9, "old1", "old2"}));
+
+TEST_F(ConfigFileTest, WithoutPrefsFolderNothingIsWrittenOrRead) {
+  RemoveDirectoryA("prefs");
+  SetAll(IntToVar(5), 0, 0, 0, "Anna", "Ben");
+  Call("DLLsave_config");
+  EXPECT_FALSE(FileExists("prefs\\config.dat"));
+  Call("DLLload_config");
+  EXPECT_EQ(Value("bow_sound_vol"), IntToVar(5));
+  EXPECT_EQ(host->Text("b_player1_name"), "Anna");
+}
+
+TEST_F(ConfigFileTest, RefusedReplacementKeepsTheOldFile) {
+  const std::string old = "<config soundvol=\"1\">";
+  WriteWholeFile("prefs\\config.dat", old);
+  // Held open without delete sharing, the file cannot be replaced.
+  HANDLE held = CreateFileA("prefs\\config.dat", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  SetAll(IntToVar(5), 0, 0, 0, "Anna", "Ben");
+  Call("DLLsave_config");
+  CloseHandle(held);
+  EXPECT_EQ(File(), old);
+  EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
+}
+
+}  // namespace

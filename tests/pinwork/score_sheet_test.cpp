@@ -1,0 +1,147 @@
+// The score sheet: binding, layout and visibility of the mark texts, the
+// copies of the current player's texts, the getters, the mark bars and the
+// ball panel.
+#include "game_objects.h"
+#include "plugin_fixture.h"
+#include "score_sheet_objects.h"
+#include "script_objects.h"
+
+namespace {
+
+using namespace testing_support;
+using engine::Word;
+namespace text = engine::text;
+namespace entity = engine::entity;
+
+class ScoreSheetTest : public ScoreSheetGameTest {
+ protected:
+  void* Large(int k) { return host->Object("bow_marktext_panel" + std::to_string(k)); }
+  void* Small(int k) { return host->Object("bow_marktext_small" + std::to_string(k)); }
+};
+
+TEST_F(ScoreSheetTest, LayoutPlacesEachFrameAndShowsItsTexts) {
+  Word(Large(4), text::kFlags) = 0x1;
+  EXPECT_EQ(Call("DLLset_mark_text_pos", IntToVar(100), IntToVar(50), IntToVar(30)), 1);
+  EXPECT_EQ(Word(Large(4), text::kPosX), IntToVar(190));
+  EXPECT_EQ(Word(Large(4), text::kPosY), IntToVar(50));
+  EXPECT_EQ(Word(Large(4), text::kLayer), IntToVar(3));
+  EXPECT_EQ(Word(Large(4), text::kFlags), 0x4101) << "other flag bits stay";
+  EXPECT_EQ(Word(Small(4), text::kPosX), IntToVar(190));
+  EXPECT_EQ(Word(Small(4), text::kPosY), IntToVar(30));
+  EXPECT_EQ(Word(Small(4), text::kLayer), IntToVar(1));
+  EXPECT_EQ(Word(Small(4), text::kFlags), 0x4100);
+}
+
+TEST_F(ScoreSheetTest, VisibilityTakesTheIntegerPartAndTouchesOnlyTheVisibleBit) {
+  Call("DLLset_mark_text_pos", 0, 0, 0);
+  EXPECT_EQ(Call("DLLset_marktext_vis", IntToVar(2)), 0);
+  EXPECT_EQ(Word(Large(1), text::kFlags), 0x100);
+  EXPECT_EQ(Word(Small(10), text::kFlags), 0x100);
+  Call("DLLset_marktext_vis", engine::FloatToVar(1.5));
+  EXPECT_EQ(Word(Large(10), text::kFlags), 0x4100);
+  Call("DLLset_marktext_vis", engine::FloatToVar(-0.5));
+  EXPECT_EQ(Word(Small(1), text::kFlags), 0x100);
+}
+
+TEST_F(ScoreSheetTest, GettersClampFramesAboveNine) {
+  EXPECT_EQ(Call("DLLget_mark_text", IntToVar(12)), Arg(Large(10)));
+  EXPECT_EQ(Call("DLLget_mark_text", IntToVar(9)), Arg(Large(10)));
+  EXPECT_EQ(Call("DLLget_mark_text", 0), Arg(Large(1)));
+  EXPECT_EQ(Call("DLLget_mark_text", IntToVar(-1)), 0);
+  EXPECT_EQ(Call("DLLget_markstring", 0, IntToVar(15)), Arg(host->String("panel_string_temp10")));
+  EXPECT_EQ(Call("DLLget_markstring", IntToVar(1), 0), Arg(host->String("bow_mts_str1")));
+  EXPECT_EQ(Call("DLLget_markstring", IntToVar(2), 0), 0);
+}
+
+TEST_F(ScoreSheetTest, DisplayCopiesTheCurrentPlayersTextsCutToEachString) {
+  host->RemoveObject("bow_mts_str1");
+  host->DefineString("bow_mts_str1", "", 4);
+  Call("DLLset_mark_text_init");
+  game->Ball(0, 0, 7);
+  game->Ball(0, 1, 2);  // "7   2": five characters
+  EXPECT_EQ(SheetMark(*host, 1), "7  ");
+}
+
+struct TruncCase {
+  int position;
+  const char* source;
+  const char* expected;
+};
+
+TEST_F(ScoreSheetTest, StrTruncWritesTheSourceFromAPosition) {
+  const TruncCase cases[] = {
+      {3, "", "abc"},       {3, "XY", "abcXY"}, {19, "XY", "abcdef"},
+      {20, "XY", "abcdef"}, {10, "", "abcdef"}, {-1, "XY", "abcdef"},
+      {0, "a longer text than the buffer holds", "a longer text than "},
+  };
+  engine::ScriptString* target = host->DefineString("target", "", 20);
+  engine::ScriptString* source = host->DefineString("source", "", 64);
+  for (const TruncCase& c : cases) {
+    host->SetText("target", "abcdef");
+    host->SetText("source", c.source);
+    EXPECT_EQ(Call("DLLstr_trunc", Arg(target), Arg(source), IntToVar(c.position)), 0);
+    EXPECT_EQ(host->Text("target"), c.expected) << "position " << c.position;
+  }
+  host->SetText("target", "abcdef");
+  Call("DLLstr_trunc", Arg(target), Arg(source), IntToVar(19));
+  EXPECT_EQ(target->chars[19], '\0') << "position 19 writes the last cell's terminator";
+}
+
+class MarkBarTest : public ScoreSheetTest {
+ protected:
+  void SetUp() override {
+    ScoreSheetTest::SetUp();
+    for (int i = 0; i < 10; ++i) {
+      bars[i] = host->DefineEntity("mark_bar" + std::to_string(i));
+      EXPECT_EQ(Call("DLLset_markbar_ent", Arg(bars[i]), IntToVar(i)), 1);
+    }
+  }
+  void* bars[10];
+};
+
+TEST_F(MarkBarTest, InitPlacesTheBarsDownwardWithTheLastOneFurther) {
+  const var v[3] = {IntToVar(5), IntToVar(10), IntToVar(2)};
+  EXPECT_EQ(Call("DLLinit_markbar_panel", Arg(v)), 1);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(Word(bars[i], entity::kY), engine::FloatToVar(10.0 - 4.5 * i)) << "bar " << i;
+  }
+  EXPECT_EQ(Word(bars[9], entity::kY), engine::FloatToVar(-31.69921875));
+  for (void* bar : bars) {
+    EXPECT_EQ(Word(bar, entity::kX), IntToVar(5));
+    EXPECT_EQ(Word(bar, entity::kZ), IntToVar(2));
+    EXPECT_EQ(Word(bar, entity::kScaleY), 204);
+    EXPECT_EQ(Word(bar, entity::kRed), IntToVar(160));
+  }
+}
+
+TEST_F(MarkBarTest, ColourSetsOneBarAndAnIndexAboveNineGreysTheTenth) {
+  const var red[3] = {IntToVar(255), IntToVar(10), IntToVar(20)};
+  Call("DLLset_mark_panel_color", IntToVar(9), Arg(red));
+  EXPECT_EQ(Word(bars[9], entity::kRed), IntToVar(255));
+  EXPECT_EQ(Word(bars[9], entity::kGreen), IntToVar(10));
+  EXPECT_EQ(Word(bars[9], entity::kBlue), IntToVar(20));
+  EXPECT_EQ(Call("DLLset_mark_panel_color", IntToVar(10), 0), 1) << "the vector is not read";
+  EXPECT_EQ(Word(bars[9], entity::kRed), IntToVar(160));
+  EXPECT_EQ(Word(bars[9], entity::kBlue), IntToVar(160));
+  EXPECT_EQ(Call("DLLget_markbar_panel", IntToVar(3)), Arg(bars[3]));
+  EXPECT_EQ(Call("DLLget_markbar_panel", IntToVar(10)), 0);
+}
+
+TEST_F(ScoreSheetTest, ThePanelBallsStandTogetherAndAMissingOneIsSkipped) {
+  void* balls[7] = {};
+  for (int n : {1, 2, 4, 5, 6}) balls[n] = host->DefineEntity("ball_b" + std::to_string(n) + "_ent");
+  EXPECT_EQ(Call("DLLset_panel_ball"), 0);
+  for (int n : {1, 2, 4, 5, 6}) {
+    EXPECT_EQ(Word(balls[n], entity::kX), IntToVar(60));
+    EXPECT_EQ(Word(balls[n], entity::kY), engine::FloatToVar(20.5));
+    EXPECT_EQ(Word(balls[n], entity::kZ), engine::FloatToVar(-19.5));
+    EXPECT_EQ(Word(balls[n], entity::kScaleZ), 92);
+  }
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(3)), 0);
+  EXPECT_EQ(Call("DLLget_panelball", 0), Arg(balls[1]));
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(-3)), Arg(balls[1]));
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(6)), Arg(balls[6]));
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(7)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+#include "file_system.h"
+
+#include <windows.h>
+
+#include <cstring>
+
+#include "attribute_codes.h"
+#include "listing_text.h"
+#include "result_strings.h"
+#include "script_arguments.h"
+
+namespace toolvane {
+namespace {
+
+using engine::var;
+
+constexpr DWORD kPathBuffer = 512;  // current and Windows directory, relative names
+constexpr size_t kTreePathLimit = MAX_PATH - 1;
+
+static_assert(AttributeOfCode(0) == FILE_ATTRIBUTE_NORMAL &&
+                  AttributeOfCode(1) == FILE_ATTRIBUTE_HIDDEN &&
+                  AttributeOfCode(2) == FILE_ATTRIBUTE_READONLY &&
+                  AttributeOfCode(3) == FILE_ATTRIBUTE_SYSTEM,
+              "the codes name Windows' attributes");
+
+bool CurrentDirectory(std::string* directory) {
+  char buffer[kPathBuffer];
+  DWORD length = GetCurrentDirectoryA(kPathBuffer, buffer);
+  if (length == 0 || length >= kPathBuffer) return false;  // failed or too long
+  directory->assign(buffer, length);
+  return true;
+}
+
+bool IsDotEntry(const char* name) {
+  return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0;
+}
+
+bool RemoveTree(const std::string& directory);
+
+bool RemoveEntry(const std::string& path, DWORD attributes) {
+  if (path.size() > kTreePathLimit) return false;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+    // A junction or link is removed itself; what it points to is not ours.
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+      return RemoveDirectoryA(path.c_str()) != 0;
+    }
+    return RemoveTree(path);
+  }
+  if (attributes & FILE_ATTRIBUTE_READONLY) {
+    DWORD others = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesA(path.c_str(), others != 0 ? others : FILE_ATTRIBUTE_NORMAL);
+  }
+  return DeleteFileA(path.c_str()) != 0;
+}
+
+bool RemoveTree(const std::string& directory) {
+  const std::string prefix = directory + "\\";
+  const std::string pattern = prefix + "*";
+  if (pattern.size() > kTreePathLimit) return false;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool removed = true;
+  for (;;) {
+    if (!IsDotEntry(found.cFileName)) {
+      removed = RemoveEntry(prefix + found.cFileName, found.dwFileAttributes);
+      if (!removed) break;
+    }
+    if (!FindNextFileA(search, &found)) {
+      removed = GetLastError() == ERROR_NO_MORE_FILES;
+      break;
+    }
+  }
+  FindClose(search);
+  return removed && RemoveDirectoryA(directory.c_str()) != 0;
+}
+
+var ListEntries(const char* pattern, bool folders) {
+  return Guarded(Result(kNoHandle), [&]() -> var {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE) return Result(kNoHandle);
+    ListingText listing;
+    bool complete = true;
+    do {
+      bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+      if (IsDotEntry(found.cFileName) || isFolder != folders) continue;
+      complete = listing.Add(found.cFileName);
+    } while (complete && FindNextFileA(search, &found));
+    FindClose(search);
+    SetReceiveStr1(listing.Text().c_str());
+    return Result(complete ? kDone : kListCut);
+  });
+}
+
+bool CopyNamed(const char* source, bool sourceRelative, const char* target,
+               bool targetRelative) {
+  std::string from = source;
+  std::string to = target;
+  if (sourceRelative && !RelativeName(source, &from)) return false;
+  if (targetRelative && !RelativeName(target, &to)) return false;
+  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+}
+
+// Two of the copies answer a plain 1 whatever happened.
+constexpr var kPlainOne = 1;
+
+}  // namespace
+
+bool RelativeName(const char* name, std::string* full) {
+  std::string directory;
+  if (!CurrentDirectory(&directory)) return false;
+  std::string composed = directory + "\\" + name;
+  if (composed.size() > kPathBuffer - 1) return false;
+  *full = std::move(composed);
+  return true;
+}
+
+var GetCurrentPath() {
+  return Guarded(Result(kNoHandle), [] {
+    std::string directory;
+    if (!CurrentDirectory(&directory)) return Result(kNoHandle);
+    SetReceiveStr1(directory.c_str());
+    return Result(kDone);
+  });
+}
+
+var GetWindowsPath() {
+  char buffer[kPathBuffer] = {};
+  UINT length = GetWindowsDirectoryA(buffer, kPathBuffer);
+  if (length >= kPathBuffer) buffer[0] = '\0';  // did not fit: nothing was written
+  SetReceiveStr1(buffer);
+  return Result(kDone);
+}
+
+var DeleteNamedFile(const char* name) {
+  DeleteFileA(name);
+  return Result(kDone);
+}
+
+var MakeDirectory(const char* name) {
+  CreateDirectoryA(name, nullptr);
+  return Result(kDone);
+}
+
+var RemoveEmptyDirectory(const char* name) {
+  return Result(RemoveDirectoryA(name) ? kDone : kNothing);
+}
+
+var RemoveDirectoryTree(const char* name) {
+  return Guarded(Result(kNothing), [&] {
+    // An empty name would make the pattern "\*", the root of the drive.
+    if (*name == '\0') return Result(kNothing);
+    return Result(RemoveTree(name) ? kDone : kNothing);
+  });
+}
+
+var SetAttributeCode(const char* name, var code) {
+  DWORD attribute = AttributeOfCode(engine::VarToInt(code));
+  if (attribute == 0) return Result(kNoHandle);  // the code names no attribute
+  return Result(SetFileAttributesA(name, attribute) ? kDone : kNoHandle);
+}
+
+var GetAttributeCode(const char* name) {
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return Result(kNoHandle);
+  return Result(AttributeCode(attributes));
+}
+
+var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
+var ListFolders(const char* pattern) { return ListEntries(pattern, true); }
+
+var CopyRelativeToAbsolute(const char* source, const char* target) {
+  Guarded(0, [&] { return CopyNamed(source, true, target, false) ? 1 : 0; });
+  return kPlainOne;
+}
+
+var CopyRelativeToRelative(const char* source, const char* target) {
+  Guarded(0, [&] { return CopyNamed(source, true, target, true) ? 1 : 0; });
+  return kPlainOne;
+}
+
+var CopyAbsoluteToRelative(const char* source, const char* target) {
+  return Guarded(Result(kNothing), [&] {
+    return Result(CopyNamed(source, false, target, true) ? kDone : kNothing);
+  });
+}
+
+var CopyAbsoluteToAbsolute(const char* source, const char* target) {
+  return Result(CopyFileA(source, target, FALSE) ? kDone : kNothing);
+}
+
+}  // namespace toolvane

@@ -1,0 +1,23 @@
+// Changing a file in place by name: a typed value put at a byte position
+// over a number of old bytes (0 inserts), or bytes erased. The new file is
+// built beside the old one and replaces it only when complete, so every
+// outcome leaves either the old file or the new one, whole.
+// Results: 1 rewritten, -5 empty file (unchanged), -1 the file cannot be
+// opened for reading and writing or replaced (unchanged, never created),
+// -2 a negative position or count (unchanged).
+#pragma once
+
+#include <cstddef>
+
+#include "typed_values.h"
+#include "var.h"
+
+namespace toolvane {
+
+engine::var WriteValueAt(const char* file, engine::var position,
+                         engine::var replaced, const EncodedValue& value);
+engine::var WriteTextAt(const char* file, engine::var position,
+                        engine::var replaced, const char* text);
+engine::var EraseBytes(const char* file, engine::var position, engine::var count);
+
+}  // namespace toolvane
