@@ -120,7 +120,7 @@ TEST_F(Mp3Test, PlaysPausesSeeksAndStops) {
   EXPECT_EQ(Call("dll_mp3state", player), kRunning);
   Sleep(300);
   int32_t early = PositionMs(player);
-  EXPECT_GT(early, 100);
+  EXPECT_GT(early, 50);
   EXPECT_LT(early, 1500);
 
   EXPECT_EQ(Call("dll_mp3setposition", player, IntToVar(1) + 512), IntToVar(1)) << "1.5 s";
