@@ -6,7 +6,9 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 deps="$here/.deps"
 
 packages=(g++-mingw-w64-i686 wine wine32:i386 xvfb cmake ninja-build googletest
-          dpkg-dev python3 g++)
+          dpkg-dev python3 g++
+          # MP3 test files and their playback through Wine's DirectShow
+          lame gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386)
 
 missing=()
 for p in "${packages[@]}"; do

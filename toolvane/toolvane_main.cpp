@@ -3,9 +3,13 @@
 #include <windows.h>
 
 #include "desktop.h"
+#include "download.h"
 #include "file_dialogs.h"
 #include "file_slots.h"
 #include "file_system.h"
+#include "graphics.h"
+#include "id3_tags.h"
+#include "mp3_playback.h"
 #include "positional_writes.h"
 #include "registry.h"
 #include "result_strings.h"
@@ -151,11 +155,77 @@ SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
 
 // ---- background download
 
+SCRIPT_FUNCTION(DllDownloadFileTo) { return DownloadFileTo(TextArgument(arg1), TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllDownloadGetProgress) { return DownloadProgress(); }
+SCRIPT_FUNCTION(DllDownloadGetMaxProgress) { return DownloadMaxProgress(); }
+SCRIPT_FUNCTION(DllStopDownload) { return StopDownload(); }
+
 // ---- graphics queries and screenshots
+
+SCRIPT_FUNCTION(DllGetImageWidth) {
+  return Result(ImageInfo(TextArgument(arg1), ImageField::kWidth));
+}
+SCRIPT_FUNCTION(DllGetImageHeight) {
+  return Result(ImageInfo(TextArgument(arg1), ImageField::kHeight));
+}
+SCRIPT_FUNCTION(DllGetImageFormat) {
+  return Result(ImageInfo(TextArgument(arg1), ImageField::kFormat));
+}
+SCRIPT_FUNCTION(DllGetImageMipLevels) {
+  return Result(ImageInfo(TextArgument(arg1), ImageField::kMipLevels));
+}
+SCRIPT_FUNCTION(DllEnableFullscreenDialog) {
+  return Result(EnableFullscreenDialog(engine::VarToInt(arg1) != 0) ? kDone : kNothing);
+}
+SCRIPT_FUNCTION(DllGetRefreshRate) {
+  return Result(DeviceInfo(DeviceField::kRefreshRate));
+}
+SCRIPT_FUNCTION(DllGetMaxTextureWidth) {
+  return Result(DeviceInfo(DeviceField::kMaxTextureWidth));
+}
+SCRIPT_FUNCTION(DllGetMaxTextureHeight) {
+  return Result(DeviceInfo(DeviceField::kMaxTextureHeight));
+}
+SCRIPT_FUNCTION(DllGetMaxAnisotrophy) {
+  return Result(DeviceInfo(DeviceField::kMaxAnisotropy));
+}
+SCRIPT_FUNCTION(DllGetAdapterName) {
+  return Result(WriteAdapterName() ? kDone : kNothing);
+}
+SCRIPT_FUNCTION(DllScreenshotSetData) {
+  return SetScreenshotRect(arg1, arg2, arg3, arg4);  // bottom, plain
+}
+SCRIPT_FUNCTION(DllScreenshot) {
+  return SaveScreenshot(TextArgument(arg1), engine::VarToInt(arg2));
+}
+SCRIPT_FUNCTION(DllSaveBitmap) { return SaveBitmap(TextArgument(arg1), TextArgument(arg2)); }
 
 // ---- MP3 playback
 
+SCRIPT_FUNCTION(dll_mp3init) { return Mp3Init(TextArgument(arg1)); }
+SCRIPT_FUNCTION(dll_mp3remove) { return Mp3Remove(arg1); }
+SCRIPT_FUNCTION(dll_mp3play) { return Mp3Play(arg1); }
+SCRIPT_FUNCTION(dll_mp3playloop) { return Mp3PlayLoop(arg1); }
+SCRIPT_FUNCTION(dll_mp3stop) { return Mp3Stop(arg1); }
+SCRIPT_FUNCTION(dll_mp3pause) { return Mp3Pause(arg1); }
+SCRIPT_FUNCTION(dll_mp3resume) { return Mp3Resume(arg1); }
+SCRIPT_FUNCTION(dll_mp3looper) { return Mp3Looper(arg1); }
+SCRIPT_FUNCTION(dll_mp3state) { return Mp3State(arg1); }
+SCRIPT_FUNCTION(dll_mp3inited) { return Mp3Inited(arg1); }
+SCRIPT_FUNCTION(dll_mp3getposition) { return Mp3GetPosition(arg1); }
+SCRIPT_FUNCTION(dll_mp3setposition) { return Mp3SetPosition(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getlength) { return Mp3GetLength(arg1); }
+SCRIPT_FUNCTION(dll_mp3setplayback) { return Mp3SetPlayback(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getplayback) { return Mp3GetPlayback(arg1); }
+SCRIPT_FUNCTION(dll_mp3setvol) { return Mp3SetVolume(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getvol) { return Mp3GetVolume(arg1); }
+SCRIPT_FUNCTION(dll_mp3setbalance) { return Mp3SetBalance(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3tune) { return Mp3Tune(arg1, arg2, arg3, arg4); }
+SCRIPT_FUNCTION(dll_mp3getinfo) { return ReadPlayerTagIntoStrings(arg1); }
+
 // ---- ID3v1 tags
+
+SCRIPT_FUNCTION(DllGetMp3InfoFromFilename) { return ReadTagIntoStrings(TextArgument(arg1)); }
 
 // ---- system information
 SCRIPT_FUNCTION(DllGetCpuSpeed) { return Result(MeasureCpuSpeed()); }

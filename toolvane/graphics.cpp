@@ -1,0 +1,199 @@
+#include "graphics.h"
+
+#include <d3d9.h>
+#include <d3dx9.h>
+
+#include <string>
+
+#include "engine_binding.h"
+#include "result_strings.h"
+#include "safe_replace.h"
+#include "script_objects.h"
+
+namespace toolvane {
+namespace {
+
+// Right and bottom exclusive, as Direct3D rectangles are.
+RECT screenshotRect{0, 0, 0, 0};
+
+IDirect3DDevice9* Device() {
+  engine::DirectXRecord* directx = engine::KeptDirectX();
+  return directx == nullptr ? nullptr
+                            : static_cast<IDirect3DDevice9*>(directx->device);
+}
+
+IDirect3D9* Direct3D() {
+  engine::DirectXRecord* directx = engine::KeptDirectX();
+  return directx == nullptr ? nullptr
+                            : static_cast<IDirect3D9*>(directx->direct3D);
+}
+
+// The BMAP of that script name; null for a name that names no bitmap, whose
+// words must not be read as one.
+void* FindBitmap(const char* name) {
+  engine::EngineInterface* engine = engine::KeptInterface();
+  if (engine == nullptr || engine->functions == nullptr ||
+      engine->functions->findObject == nullptr || name == nullptr) {
+    return nullptr;
+  }
+  const engine::ObjectLookupResult* found = engine->functions->findObject(name);
+  return found != nullptr && found->type == engine::kTypeBmap ? found->object : nullptr;
+}
+
+// The saved file replaces an existing one only once it is complete.
+void SaveSurface(const char* file, D3DXIMAGE_FILEFORMAT format,
+                 IDirect3DSurface9* surface, const RECT* rect) {
+  ID3DXBuffer* encoded = nullptr;
+  if (FAILED(D3DXSaveSurfaceToFileInMemory(&encoded, format, surface, nullptr,
+                                           rect)) ||
+      encoded == nullptr) {
+    return;
+  }
+  std::string contents(static_cast<const char*>(encoded->GetBufferPointer()),
+                       encoded->GetBufferSize());
+  encoded->Release();
+  common::ReplaceFileContentsSafely(file, contents);
+}
+
+// The rectangle of the back buffer as a surface of its own, so that every
+// file format can save it whole; null when the rectangle leaves the buffer.
+IDirect3DSurface9* CopyOfRect(IDirect3DDevice9* device, IDirect3DSurface9* source,
+                              const RECT& rect) {
+  D3DSURFACE_DESC desc{};
+  if (FAILED(source->GetDesc(&desc)) || rect.left < 0 || rect.top < 0 ||
+      rect.right <= rect.left || rect.bottom <= rect.top ||
+      rect.right > static_cast<LONG>(desc.Width) ||
+      rect.bottom > static_cast<LONG>(desc.Height)) {
+    return nullptr;
+  }
+  IDirect3DSurface9* copy = nullptr;
+  if (FAILED(device->CreateOffscreenPlainSurface(
+          static_cast<UINT>(rect.right - rect.left), static_cast<UINT>(rect.bottom - rect.top),
+          desc.Format, D3DPOOL_SYSTEMMEM, &copy, nullptr))) {
+    return nullptr;
+  }
+  if (FAILED(D3DXLoadSurfaceFromSurface(copy, nullptr, nullptr, source, nullptr, &rect,
+                                        D3DX_FILTER_NONE, 0))) {
+    copy->Release();
+    return nullptr;
+  }
+  return copy;
+}
+
+bool SaveFormat(int32_t code, D3DXIMAGE_FILEFORMAT* format) {
+  switch (code) {
+    case 0: *format = D3DXIFF_BMP; return true;
+    case 4: *format = D3DXIFF_DDS; return true;
+    case 6: *format = D3DXIFF_DIB; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+int32_t ImageInfo(const char* file, ImageField field) {
+  D3DXIMAGE_INFO info{};  // stays zero when the file cannot be read
+  D3DXGetImageInfoFromFileA(file, &info);
+  switch (field) {
+    case ImageField::kWidth: return static_cast<int32_t>(info.Width);
+    case ImageField::kHeight: return static_cast<int32_t>(info.Height);
+    case ImageField::kFormat: return static_cast<int32_t>(info.Format);
+    case ImageField::kMipLevels: return static_cast<int32_t>(info.MipLevels);
+  }
+  return 0;
+}
+
+int32_t DeviceInfo(DeviceField field) {
+  IDirect3DDevice9* device = Device();
+  if (device == nullptr) return 0;
+  if (field == DeviceField::kRefreshRate) {
+    D3DDISPLAYMODE mode{};
+    device->GetDisplayMode(0, &mode);
+    return static_cast<int32_t>(mode.RefreshRate);
+  }
+  D3DCAPS9 caps{};
+  device->GetDeviceCaps(&caps);
+  switch (field) {
+    case DeviceField::kMaxTextureWidth: return static_cast<int32_t>(caps.MaxTextureWidth);
+    case DeviceField::kMaxTextureHeight: return static_cast<int32_t>(caps.MaxTextureHeight);
+    case DeviceField::kMaxAnisotropy: return static_cast<int32_t>(caps.MaxAnisotropy);
+    case DeviceField::kRefreshRate: break;
+  }
+  return 0;
+}
+
+bool EnableFullscreenDialog(bool on) {
+  IDirect3DDevice9* device = Device();
+  if (device == nullptr) return false;
+  device->SetDialogBoxMode(on ? TRUE : FALSE);
+  return true;
+}
+
+bool WriteAdapterName() {
+  IDirect3DDevice9* device = Device();
+  IDirect3D9* direct3D = Direct3D();
+  if (device == nullptr || direct3D == nullptr) return false;
+  D3DDEVICE_CREATION_PARAMETERS parameters{};
+  device->GetCreationParameters(&parameters);
+  D3DADAPTER_IDENTIFIER9 identifier{};
+  direct3D->GetAdapterIdentifier(parameters.AdapterOrdinal, 0, &identifier);
+  identifier.Description[sizeof(identifier.Description) - 1] = '\0';
+  SetReceiveStr1(identifier.Description);
+  return true;
+}
+
+int32_t SetScreenshotRect(engine::var x, engine::var y, engine::var width,
+                          engine::var height) {
+  // The sums are taken in var arithmetic before the conversion.
+  auto sum = [](engine::var a, engine::var b) {
+    return static_cast<engine::var>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+  };
+  screenshotRect.left = engine::VarToInt(x);
+  screenshotRect.top = engine::VarToInt(y);
+  screenshotRect.right = engine::VarToInt(sum(x, width));
+  screenshotRect.bottom = engine::VarToInt(sum(y, height));
+  return screenshotRect.bottom;
+}
+
+int32_t SaveScreenshot(const char* file, int32_t format) {
+  // A rectangle never set, or one starting at column or row 0, is refused.
+  if (screenshotRect.left == 0 || screenshotRect.top == 0 ||
+      screenshotRect.right == 0 || screenshotRect.bottom == 0) {
+    return Result(kNoHandle);
+  }
+  IDirect3DDevice9* device = Device();
+  IDirect3DSurface9* backBuffer = nullptr;
+  if (device == nullptr ||
+      FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) ||
+      backBuffer == nullptr) {
+    return Result(kNoHandle);
+  }
+  D3DXIMAGE_FILEFORMAT fileFormat;
+  if (SaveFormat(format, &fileFormat)) {
+    if (IDirect3DSurface9* part = CopyOfRect(device, backBuffer, screenshotRect)) {
+      SaveSurface(file, fileFormat, part, nullptr);
+      part->Release();
+    }
+  }
+  backBuffer->Release();
+  return Result(kDone);  // also when the format saves nothing
+}
+
+int32_t SaveBitmap(const char* bitmapName, const char* file) {
+  void* bitmap = FindBitmap(bitmapName);
+  if (bitmap == nullptr) return Result(kNoHandle);
+  auto* record = reinterpret_cast<engine::TextureRecord*>(
+      static_cast<intptr_t>(engine::Word(bitmap, engine::bmap::kTextureRecord)));
+  auto* texture = record == nullptr ? nullptr
+                                    : static_cast<IDirect3DTexture9*>(record->texture);
+  IDirect3DSurface9* surface = nullptr;
+  if (texture == nullptr || FAILED(texture->GetSurfaceLevel(0, &surface)) ||
+      surface == nullptr) {
+    return Result(kNoHandle);
+  }
+  SaveSurface(file, D3DXIFF_BMP, surface, nullptr);  // the whole top level
+  surface->Release();
+  return Result(kDone);
+}
+
+}  // namespace toolvane
