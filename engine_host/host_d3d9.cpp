@@ -15,7 +15,7 @@ bool FillRect(const D3DLOCKED_RECT& locked, int width, int height,
 
 }  // namespace
 
-HostDirect3D9::HostDirect3D9(EngineHost& host, int backBufferWidth,
+Direct3D9Host::Direct3D9Host(EngineHost& host, int backBufferWidth,
                              int backBufferHeight)
     : host_(host) {
   direct3D_ = Direct3DCreate9(D3D_SDK_VERSION);
@@ -39,14 +39,14 @@ HostDirect3D9::HostDirect3D9(EngineHost& host, int backBufferWidth,
   host.SetDirect3D(direct3D_, device_);
 }
 
-HostDirect3D9::~HostDirect3D9() {
+Direct3D9Host::~Direct3D9Host() {
   host_.SetDirect3D(nullptr, nullptr);
   for (IDirect3DTexture9* texture : textures_) texture->Release();
   if (device_ != nullptr) device_->Release();
   if (direct3D_ != nullptr) direct3D_->Release();
 }
 
-bool HostDirect3D9::FillBackBuffer(const PixelColour& colour) {
+bool Direct3D9Host::FillBackBuffer(const PixelColour& colour) {
   if (device_ == nullptr) return false;
   IDirect3DSurface9* backBuffer = nullptr;
   if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer))) {
@@ -63,7 +63,7 @@ bool HostDirect3D9::FillBackBuffer(const PixelColour& colour) {
   return filled;
 }
 
-IDirect3DTexture9* HostDirect3D9::AttachTexture(void* bmap, int width, int height,
+IDirect3DTexture9* Direct3D9Host::AttachTexture(void* bmap, int width, int height,
                                                 const PixelColour& colour) {
   if (device_ == nullptr) return nullptr;
   IDirect3DTexture9* texture = nullptr;

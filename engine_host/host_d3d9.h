@@ -18,15 +18,15 @@ namespace host {
 // The colour of pixel (x, y) as 0xAARRGGBB.
 using PixelColour = std::function<uint32_t(int x, int y)>;
 
-class HostDirect3D9 {
+class Direct3D9Host {
  public:
   // A windowed device with a lockable X8R8G8B8 back buffer of the given
   // size on the host's window; Ready() tells whether it could be made
   // (it cannot without a display).
-  HostDirect3D9(EngineHost& host, int backBufferWidth, int backBufferHeight);
-  ~HostDirect3D9();  // takes both out of the DirectX record and frees them
-  HostDirect3D9(const HostDirect3D9&) = delete;
-  HostDirect3D9& operator=(const HostDirect3D9&) = delete;
+  Direct3D9Host(EngineHost& host, int backBufferWidth, int backBufferHeight);
+  ~Direct3D9Host();  // takes both out of the DirectX record and frees them
+  Direct3D9Host(const Direct3D9Host&) = delete;
+  Direct3D9Host& operator=(const Direct3D9Host&) = delete;
 
   bool Ready() const { return device_ != nullptr; }
   IDirect3D9* Direct3D() const { return direct3D_; }

@@ -107,7 +107,7 @@ class GraphicsTest : public PluginTest {
  protected:
   void SetUp() override {
     PluginTest::SetUp();
-    d3d = std::make_unique<host::HostDirect3D9>(*host, 320, 240);
+    d3d = std::make_unique<host::Direct3D9Host>(*host, 320, 240);
     ASSERT_TRUE(d3d->Ready()) << "Direct3D 9 needs a display";
     ASSERT_TRUE(d3d->FillBackBuffer(&Pattern));
     file = host->DefineString("shot_file", "", 260);
@@ -125,7 +125,7 @@ class GraphicsTest : public PluginTest {
     return Call("DllScreenshotSetData", x, y, width, height);
   }
 
-  std::unique_ptr<host::HostDirect3D9> d3d;
+  std::unique_ptr<host::Direct3D9Host> d3d;
   engine::ScriptString* file = nullptr;
   TempFolder folder;
 };
