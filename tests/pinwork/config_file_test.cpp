@@ -177,4 +177,21 @@ TEST_F(ConfigFileTest, RefusedReplacementKeepsTheOldFile) {
   EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
 }
 
+// Scripts that lack some of the six objects: the others are still saved
+// and restored.
+TEST_F(ConfigFileTest, MissingObjectsAreSkipped) {
+  SetAll(IntToVar(5), IntToVar(6), IntToVar(1), 0, "Anna", "Ben");
+  host->RemoveObject("bow_music_vol");
+  host->RemoveObject("b_player2_pname");
+  Call("DLLsave_config");
+  const std::string saved = File();
+  EXPECT_NE(saved.find("soundvol=\"5\""), std::string::npos) << saved;
+  EXPECT_NE(saved.find("player1=\"Anna\""), std::string::npos) << saved;
+  Value("bow_sound_vol") = 0;
+  host->SetText("b_player1_name", "");
+  Call("DLLload_config");
+  EXPECT_EQ(Value("bow_sound_vol"), IntToVar(5));
+  EXPECT_EQ(host->Text("b_player1_name"), "Anna");
+}
+
 }  // namespace

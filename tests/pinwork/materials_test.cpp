@@ -83,6 +83,19 @@ TEST_F(MaterialsTest, TableKeepsTheFirstHundred) {
   EXPECT_EQ(file.find("[m100]"), std::string::npos);
 }
 
+TEST_F(MaterialsTest, FullTableStillLoadsTheValuesOfAFurtherMaterial) {
+  for (int i = 0; i < 100; ++i) Register(Material("m" + std::to_string(i)));
+  void* extra = Material("extra");
+  SetFile("[extra]\npower=42;\n[m0]\npower=7;\n");
+  Load();
+  EXPECT_EQ(Word(extra, material::kScale2), IntToVar(42));
+  Save();
+  const std::string saved = File();
+  EXPECT_EQ(saved.find("[extra]"), std::string::npos) << "but it is not registered";
+  EXPECT_EQ(saved.find("[m0]\r\n"), 0u);
+  EXPECT_NE(saved.find("power=7;"), std::string::npos);
+}
+
 TEST_F(MaterialsTest, LoadRestoresAndRegistersTheNamedMaterials) {
   void* wood = Material("wood");
   void* lane = Material("lane");

@@ -140,6 +140,19 @@ TEST_F(OnlinePagesTest, TwentyFirstEntryEndsTheReading) {
   EXPECT_EQ(Text("highscore_pindex_str"), Ranks(21));
 }
 
+// The keys of a token are tested before it counts as an entry, so the 21st
+// entry token still sets them; only the tokens behind it are not read.
+TEST_F(OnlinePagesTest, TwentyFirstEntryTokenStillCarriesItsKeys) {
+  host->SetText("bow_highsco_date_str", "old");
+  std::vector<std::string> tokens = Entries(20);
+  tokens.push_back("pn=P21,sc=1,pagecount=9,highscore_date=new");
+  tokens.push_back("highscore_date=later");
+  EXPECT_EQ(Write(Page(tokens), 0), kDone);
+  EXPECT_EQ(MaxPage(), IntToVar(9));
+  EXPECT_EQ(Text("bow_highsco_date_str"), "new");
+  EXPECT_EQ(LineCount(Text("highscore_pname_str")), 20);
+}
+
 struct EntryCase {
   const char* token;
   const char* name, *score, *strikes, *spares, *percent;  // a column's text
@@ -329,6 +342,29 @@ TEST_F(OnlinePagesTest, ConfigPageFaultsChangeNothing) {
   host->DefineString("bow_highsco_rank", "", 5);
   HttpType(Page({"sco_rank=12"}));
   EXPECT_EQ(Text("bow_highsco_rank"), "#Ran");
+}
+
+// Scripts that define none of the objects (and never bound the high-score
+// strings): the pages are read, nothing is written anywhere.
+class OnlinePagesWithoutObjectsTest : public PluginTest {};
+
+TEST_F(OnlinePagesWithoutObjectsTest, PagesAreReadWithNothingToWriteInto) {
+  host->DefineString("page_text", "", 4096);
+  const std::string page = Page({"pagecount=3", "pageref_time=5", "highscore_date=D",
+                                 "pn=Ann,sc=200,sts=4,sps=3,stp=40", "sco_rank=2",
+                                 "download_url=d", "upload_url=u"});
+  host->SetText("page_text", page);
+  EXPECT_EQ(Call("DLLwrite_g_highScore", Arg(host->String("page_text")), IntToVar(1000), 0),
+            kDone);
+  EXPECT_EQ(Call("DLLget_page_buff", IntToVar(1000), 0), 0) << "no names were shown";
+  Call("DLLinit_highscore_str");
+  host->SetText("page_text", page);
+  EXPECT_EQ(Call("DLLwrite_g_highScore", Arg(host->String("page_text")), IntToVar(1000), 0),
+            kDone);
+  host->SetText("page_text", page);
+  EXPECT_EQ(Call("DLLget_http_type", Arg(host->String("page_text"))), kDone);
+  EXPECT_EQ(Call("DLLwrite_g_highScore", 0, IntToVar(1000), 0), 0) << "no page string";
+  EXPECT_EQ(Call("DLLget_http_type", 0), 0);
 }
 
 }  // namespace

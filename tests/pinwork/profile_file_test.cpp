@@ -153,4 +153,29 @@ TEST_F(ProfileFileTest, FailedWritesLeaveTheOldProfile) {
   EXPECT_EQ(ReadWholeFile(folder.File("player.pro")), old) << "the refused replacement";
 }
 
+// Scripts that lack some of the five objects: the others are still stored
+// and restored.
+TEST_F(ProfileFileTest, MissingObjectsAreSkipped) {
+  Bonus() = IntToVar(7);
+  levels[2] = IntToVar(3);
+  host->SetText("b_player1_name", "Anna");
+  host->RemoveObject("ball_unlock");
+  host->RemoveObject("b_player2_pname");
+  Write();
+  std::string file = ReadWholeFile(folder.File("player.pro"));
+  ASSERT_EQ(file.size(), 128u);
+  EXPECT_EQ(PlainInt(file, 32), 3);
+  EXPECT_EQ(PlainInt(file, 88), 7);
+  EXPECT_EQ(PlainText(file, 92), "Anna");
+  Bonus() = 0;
+  levels[2] = 0;
+  Read();
+  EXPECT_EQ(Bonus(), IntToVar(7));
+  EXPECT_EQ(levels[2], IntToVar(3));
+  host->RemoveObject("level_unlock");
+  host->RemoveObject("bow_game_bonus");
+  EXPECT_EQ(Read(), 0);
+  EXPECT_EQ(Write(), 0);
+}
+
 }  // namespace
