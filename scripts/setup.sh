@@ -25,7 +25,9 @@ fi
 
 # irrXML: the sources of Debian's irrlicht package, with our own patches.
 irr="$deps/irrxml"
-if [ ! -f "$irr/.ready" ]; then
+# Fetched again whenever the patches change.
+patches=$(cat "$here"/third_party/patches/irrxml-*.patch | sha256sum | cut -d' ' -f1)
+if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches" ]; then
   echo "setup: fetching irrXML from Debian's irrlicht sources"
   rm -rf "$deps/irrlicht-download" "$irr"
   mkdir -p "$deps/irrlicht-download" "$irr"
@@ -50,6 +52,6 @@ if [ ! -f "$irr/.ready" ]; then
   for patch in "$here"/third_party/patches/irrxml-*.patch; do
     [ -f "$patch" ] && patch -d "$irr" -p1 -s <"$patch"
   done
-  touch "$irr/.ready"
+  echo "$patches" >"$irr/.ready"
   rm -rf "$deps/irrlicht-download"
 fi

@@ -194,4 +194,44 @@ TEST_F(ConfigFileTest, MissingObjectsAreSkipped) {
   EXPECT_EQ(host->Text("b_player1_name"), "Anna");
 }
 
+struct DamagedCase {
+  const char* what;
+  const char* file;
+  var sound;
+  const char* player1;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.what; }
+
+class ConfigDamagedTest : public ConfigFileTest,
+                          public ::testing::WithParamInterface<DamagedCase> {};
+
+// A file cut off or damaged inside a tag or comment: the reading stops at the
+// end of the text, and what stands complete before the damage is applied.
+TEST_P(ConfigDamagedTest, LoadAppliesWhatIsComplete) {
+  const DamagedCase& c = GetParam();
+  WriteWholeFile("prefs\\config.dat", c.file);
+  SetAll(k9, k9, k9, k9, "old1", "old2");
+  Call("DLLload_config");
+  EXPECT_EQ(Value("bow_sound_vol"), c.sound) << c.what;
+  EXPECT_EQ(host->Text("b_player1_name"), c.player1) << c.what;
+}
+
+#define CONFIG_LINE "<config soundvol=\"3\" musicvol=\"4\" fullscreen=\"1\" widthscreen=\"0\">\r\n"
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ConfigDamagedTest,
+    ::testing::Values(
+        DamagedCase{"a short comment", "<!>", k9, "old1"},
+        DamagedCase{"an open comment", CONFIG_LINE "<!-- <<", 3072, "old1"},
+        DamagedCase{"cut in a value", CONFIG_LINE "<name player1=\"An", 3072, "old1"},
+        DamagedCase{"cut in a name", CONFIG_LINE "<name player1", 3072, "old1"},
+        DamagedCase{"cut after a value", CONFIG_LINE "<name player1=\"An\"", 3072, "old1"},
+        DamagedCase{"cut in a tag name", CONFIG_LINE "<na", 3072, "old1"},
+        DamagedCase{"cut after <", CONFIG_LINE "<", 3072, "old1"},
+        DamagedCase{"cut in an end tag", CONFIG_LINE "</name", 3072, "old1"},
+        DamagedCase{"cut in a definition", CONFIG_LINE "<?xml", 3072, "old1"},
+        DamagedCase{"names first", "<name player1=\"Cy\">\r\n<config soundvol=\"4\"", k9,
+                    "Cy"}));
+
 }  // namespace
