@@ -125,6 +125,7 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
       case FileState::kReadable: break;
     }
     XmlReader reader(path);
+    if (!reader.IsOpen()) return false;  // gone or unreadable since the probe
     while (reader.Read()) {
       if (!reader.IsElement() || reader.Name() != "data") continue;
       list.Merge({reader.Attribute("pn"), reader.Attribute("sc"), reader.Attribute("sts"),

@@ -2,10 +2,65 @@
 
 #include <irrXML.h>
 
-namespace pinwork {
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
-XmlReader::XmlReader(const std::string& path)
-    : reader_(irr::io::createIrrXMLReader(path.c_str())) {}
+namespace pinwork {
+namespace {
+
+// The file's bytes as irrXML reads them. irrXML takes a zero byte for the end
+// of the text, so a stray one would hide every line behind it: zero bytes
+// become blanks, except in a text that irrXML reads as UTF-16 or UTF-32 (it
+// opens with their byte order mark), where they are part of the characters.
+class FileBytes : public irr::io::IFileReadCallBack {
+ public:
+  explicit FileBytes(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return;
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes_.append(chunk, got);
+    complete_ = !std::ferror(file);
+    std::fclose(file);
+    if (complete_ && !WideText()) {
+      for (char& c : bytes_) {
+        if (c == '\0') c = ' ';
+      }
+    }
+  }
+
+  // False when the file could not be opened or read to its end.
+  bool Complete() const { return complete_; }
+
+  int read(void* buffer, int sizeToRead) override {
+    const size_t n = std::min(bytes_.size() - position_, static_cast<size_t>(sizeToRead));
+    std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    return static_cast<int>(n);
+  }
+  long getSize() const override { return static_cast<long>(bytes_.size()); }
+
+ private:
+  bool StartsWith(const char* mark, size_t length) const {
+    return bytes_.size() >= length && bytes_.compare(0, length, mark, length) == 0;
+  }
+  bool WideText() const {
+    return StartsWith("\xff\xfe", 2) || StartsWith("\xfe\xff", 2) ||
+           StartsWith("\0\0\xfe\xff", 4);
+  }
+
+  std::string bytes_;
+  size_t position_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace
+
+XmlReader::XmlReader(const std::string& path) {
+  FileBytes file(path);
+  if (file.Complete()) reader_ = irr::io::createIrrXMLReader(&file, false);
+}
 
 XmlReader::~XmlReader() { delete reader_; }
 
