@@ -15,7 +15,7 @@ namespace {
 // opens with their byte order mark), where they are part of the characters.
 class FileBytes : public irr::io::IFileReadCallBack {
  public:
-  explicit FileBytes(const std::string& path) {
+  FileBytes(const std::string& path, XmlLines lines) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return;
     char chunk[65536];
@@ -27,6 +27,7 @@ class FileBytes : public irr::io::IFileReadCallBack {
       for (char& c : bytes_) {
         if (c == '\0') c = ' ';
       }
+      if (lines == XmlLines::kOneElementALine) BlankTagsLeftOpen();
     }
   }
 
@@ -45,6 +46,24 @@ class FileBytes : public irr::io::IFileReadCallBack {
   bool StartsWith(const char* mark, size_t length) const {
     return bytes_.size() >= length && bytes_.compare(0, length, mark, length) == 0;
   }
+  // Blanks each line's last tag when no ">" follows it on its line.
+  void BlankTagsLeftOpen() {
+    size_t open = std::string::npos;  // the line's last "<" not yet closed
+    for (size_t i = 0; i <= bytes_.size(); ++i) {
+      const char c = i < bytes_.size() ? bytes_[i] : '\n';
+      if (c == '<') {
+        open = i;
+      } else if (c == '>') {
+        open = std::string::npos;
+      } else if (c == '\n') {
+        if (open != std::string::npos) {
+          std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(open),
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(i), ' ');
+        }
+        open = std::string::npos;
+      }
+    }
+  }
   bool WideText() const {
     return StartsWith("\xff\xfe", 2) || StartsWith("\xfe\xff", 2) ||
            StartsWith("\0\0\xfe\xff", 4);
@@ -57,8 +76,8 @@ class FileBytes : public irr::io::IFileReadCallBack {
 
 }  // namespace
 
-XmlReader::XmlReader(const std::string& path) {
-  FileBytes file(path);
+XmlReader::XmlReader(const std::string& path, XmlLines lines) {
+  FileBytes file(path, lines);
   if (file.Complete()) reader_ = irr::io::createIrrXMLReader(&file, false);
 }
 

@@ -18,9 +18,18 @@ class IIrrXMLReader;
 
 namespace pinwork {
 
+// How a file lays its elements over its lines.
+enum class XmlLines {
+  kFree,             // an element may span lines
+  kOneElementALine,  // a tag left open at a line's end was cut off there
+};
+
 class XmlReader {
  public:
-  explicit XmlReader(const std::string& path);
+  // With kOneElementALine a tag still open at the end of its line (a write
+  // that failed part-way) is skipped, so that it cannot swallow the lines
+  // behind it.
+  explicit XmlReader(const std::string& path, XmlLines lines = XmlLines::kFree);
   ~XmlReader();
   XmlReader(const XmlReader&) = delete;
   XmlReader& operator=(const XmlReader&) = delete;

@@ -139,6 +139,15 @@ INSTANTIATE_TEST_SUITE_P(
         MergeCase{"LineCutAfterAWholeValue",
                   Line("A", 200) + "<data pn=\"A\" sc=\"250\" sts=\"1\"", "A\n", "200\n",
                   Line("A", 200)},
+        MergeCase{"LineCutOffInsideTheFileSwallowsNoLine",
+                  Line("A", 200) + "<data pn=\"A\" sc=\"2\r\n" + Line("B", 150) +
+                      Line("C", 90) + "<data pn=\"C\" s\r\n" + Line("D", 80),
+                  "A\nB\nC\nD\n", "200\n150\n90\n80\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80)},
+        MergeCase{"LineCutOffBehindAWholeElement",
+                  "<data pn=\"A\" sc=\"20\"><data pn=\"A\" sc=\"9\r\n" + Line("B", 10),
+                  "A\nB\n", "20\n10\n",
+                  "<data pn=\"A\" sc=\"20\" sts=\"\" sps=\"\" st_p=\"\">\r\n" + Line("B", 10)},
         MergeCase{"LineCutInAnAttributeName", Line("A", 200) + "<data pn", "A\n", "200\n",
                   Line("A", 200)},
         MergeCase{"LineCutInTheElementName", Line("A", 200) + "<dat", "A\n", "200\n",
@@ -366,6 +375,20 @@ TEST_F(LocalHighscoreTest, NameWithMarkupSurvivesBothWritersAndTheReader) {
   EXPECT_EQ(Column("highscore_pscore_str"), "123\n99\n");
   EXPECT_EQ(Column("highscore_pstrikes_str"), "4\n0\n");
   EXPECT_EQ(Column("highscore_pstrikeper_str"), "22\n0\n");
+}
+
+// A game's line that a failed write cut off (a full disk, a crash) costs
+// neither the next game's line nor the entry of its name.
+TEST_F(LocalHighscoreTest, AGameAfterALineCutOffKeepsItsOwnLine) {
+  WriteScores(Line("Anna", 200) + "<data pn=\"Anna\" sc=\"1");
+  StartGame(1, "Ben");
+  PlayTurn({150, 0, 0, 20});
+  Call("DLLget_winner");
+  Read();
+  Page(0);
+  EXPECT_EQ(Names(), "Anna\nBen\n");
+  EXPECT_EQ(Column("highscore_pscore_str"), "200\n150\n");
+  EXPECT_EQ(Scores(), Line("Anna", 200) + Line("Ben", 150, 0, 0, 0));
 }
 
 TEST_F(LocalHighscoreTest, GamesAppendAndEveryReadKeepsOneLinePerName) {
