@@ -26,8 +26,11 @@ if ((${#missing[@]})); then
 fi
 
 # irrXML: the sources of Debian's irrlicht package, with our own patches.
+# The marker holds the patches' checksum, so a changed patch set is applied
+# to fresh sources.
 irr="$deps/irrxml"
-if [ ! -f "$irr/.ready" ]; then
+patches_sum=$(cat "$here"/third_party/patches/irrxml-*.patch | sha256sum | cut -d' ' -f1)
+if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches_sum" ]; then
   echo "setup: fetching irrXML from Debian's irrlicht sources"
   rm -rf "$deps/irrlicht-download" "$irr"
   mkdir -p "$deps/irrlicht-download" "$irr"
@@ -52,6 +55,6 @@ if [ ! -f "$irr/.ready" ]; then
   for patch in "$here"/third_party/patches/irrxml-*.patch; do
     [ -f "$patch" ] && patch -d "$irr" -p1 -s <"$patch"
   done
-  touch "$irr/.ready"
+  echo "$patches_sum" >"$irr/.ready"
   rm -rf "$deps/irrlicht-download"
 fi
