@@ -18,9 +18,13 @@ constexpr var IntToVar(int32_t i) {
 constexpr double VarToFloat(var v) { return v / 1024.0; }
 
 // x * 1024 truncated toward zero to 64 bits, of which the low 32 are kept.
+// NaN and magnitudes beyond 64 bits give 0, as the processor's own
+// conversion does (its "indefinite" integer has zero low bits).
 constexpr var FloatToVar(double x) {
+  const double scaled = x * 1024.0;
+  if (!(scaled > -9223372036854775808.0 && scaled < 9223372036854775808.0)) return 0;
   return static_cast<var>(
-      static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(x * 1024.0))));
+      static_cast<uint32_t>(static_cast<uint64_t>(static_cast<int64_t>(scaled))));
 }
 
 }  // namespace engine

@@ -31,6 +31,16 @@ void AppendLine(int column, const char* text) {
   engine::AppendToString(string, "\n");
 }
 
+// True when the file's last line has no line end: a write that failed
+// part-way cut it off there.
+bool EndsInsideALine(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  const bool inside = std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n';
+  std::fclose(file);
+  return inside;
+}
+
 }  // namespace
 
 std::string FormatScoreLine(const ScoreLine& line) {
@@ -40,9 +50,11 @@ std::string FormatScoreLine(const ScoreLine& line) {
 }
 
 bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lines) {
+  const bool cutOff = !lines.empty() && EndsInsideALine(path);
   std::FILE* file = std::fopen(path.c_str(), "a");  // text mode: CR LF line ends
   if (file == nullptr) return false;
-  bool written = true;
+  // The new lines start lines of their own, behind what was cut off.
+  bool written = !cutOff || std::fputs("\n", file) >= 0;
   for (const ScoreLine& line : lines) {
     const std::string text = FormatScoreLine(line) + "\n";
     written = std::fputs(text.c_str(), file) >= 0 && written;
@@ -124,7 +136,8 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
       case FileState::kUnreadable: return false;
       case FileState::kReadable: break;
     }
-    XmlReader reader(path);
+    XmlReader reader(path, XmlLines::kOneElementALine);
+    if (!reader.IsOpen()) return false;  // gone or unreadable since the probe
     while (reader.Read()) {
       if (!reader.IsElement() || reader.Name() != "data") continue;
       list.Merge({reader.Attribute("pn"), reader.Attribute("sc"), reader.Attribute("sts"),

@@ -1,5 +1,7 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
+#include <exception>
+
 #include "computer_opponent.h"
 #include "config_file.h"
 #include "game_result.h"
@@ -28,18 +30,27 @@ const engine::var* Vector(int32_t argument) {
   return reinterpret_cast<const engine::var*>(argument);
 }
 engine::var* Values(int32_t argument) { return reinterpret_cast<engine::var*>(argument); }
+// Runs work whose texts allocate; no exception may reach the engine.
+template <typename Work>
+int32_t Guarded(Work work) {
+  try {
+    return work();
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 }  // namespace
 
 // ---- players and turns
 SCRIPT_FUNCTION(DLLgame_init) { return GameInit(); }
-SCRIPT_FUNCTION(DLLinit_player_info) { return InitPlayerInfo(); }
+SCRIPT_FUNCTION(DLLinit_player_info) { return Guarded(InitPlayerInfo); }
 SCRIPT_FUNCTION(DLLnext_player) { return NextPlayer(); }
 SCRIPT_FUNCTION(DLLplayerinfo_to_markarray) { return PlayerInfoToMarkArray(arg1); }
 SCRIPT_FUNCTION(DLLclean_player_info) { return CleanPlayerInfo(); }
 SCRIPT_FUNCTION(DLLgame_exit) { return GameExit(); }
 
 // ---- ball scoring
-SCRIPT_FUNCTION(DLLproc_ballkind) { return ProcessBall(); }
+SCRIPT_FUNCTION(DLLproc_ballkind) { return Guarded(ProcessBall); }
 SCRIPT_FUNCTION(DLLcheck_end_bottle) { return CheckEndBottle(); }
 
 // ---- score sheet

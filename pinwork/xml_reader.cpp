@@ -2,10 +2,84 @@
 
 #include <irrXML.h>
 
-namespace pinwork {
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
-XmlReader::XmlReader(const std::string& path)
-    : reader_(irr::io::createIrrXMLReader(path.c_str())) {}
+namespace pinwork {
+namespace {
+
+// The file's bytes as irrXML reads them. irrXML takes a zero byte for the end
+// of the text, so a stray one would hide every line behind it: zero bytes
+// become blanks, except in a text that irrXML reads as UTF-16 or UTF-32 (it
+// opens with their byte order mark), where they are part of the characters.
+class FileBytes : public irr::io::IFileReadCallBack {
+ public:
+  FileBytes(const std::string& path, XmlLines lines) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return;
+    char chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes_.append(chunk, got);
+    complete_ = !std::ferror(file);
+    std::fclose(file);
+    if (complete_ && !WideText()) {
+      for (char& c : bytes_) {
+        if (c == '\0') c = ' ';
+      }
+      if (lines == XmlLines::kOneElementALine) BlankTagsLeftOpen();
+    }
+  }
+
+  // False when the file could not be opened or read to its end.
+  bool Complete() const { return complete_; }
+
+  int read(void* buffer, int sizeToRead) override {
+    const size_t n = std::min(bytes_.size() - position_, static_cast<size_t>(sizeToRead));
+    std::memcpy(buffer, bytes_.data() + position_, n);
+    position_ += n;
+    return static_cast<int>(n);
+  }
+  long getSize() const override { return static_cast<long>(bytes_.size()); }
+
+ private:
+  bool StartsWith(const char* mark, size_t length) const {
+    return bytes_.size() >= length && bytes_.compare(0, length, mark, length) == 0;
+  }
+  // Blanks each line's last tag when no ">" follows it on its line.
+  void BlankTagsLeftOpen() {
+    size_t open = std::string::npos;  // the line's last "<" not yet closed
+    for (size_t i = 0; i <= bytes_.size(); ++i) {
+      const char c = i < bytes_.size() ? bytes_[i] : '\n';
+      if (c == '<') {
+        open = i;
+      } else if (c == '>') {
+        open = std::string::npos;
+      } else if (c == '\n') {
+        if (open != std::string::npos) {
+          std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(open),
+                    bytes_.begin() + static_cast<std::ptrdiff_t>(i), ' ');
+        }
+        open = std::string::npos;
+      }
+    }
+  }
+  bool WideText() const {
+    return StartsWith("\xff\xfe", 2) || StartsWith("\xfe\xff", 2) ||
+           StartsWith("\0\0\xfe\xff", 4);
+  }
+
+  std::string bytes_;
+  size_t position_ = 0;
+  bool complete_ = false;
+};
+
+}  // namespace
+
+XmlReader::XmlReader(const std::string& path, XmlLines lines) {
+  FileBytes file(path, lines);
+  if (file.Complete()) reader_ = irr::io::createIrrXMLReader(&file, false);
+}
 
 XmlReader::~XmlReader() { delete reader_; }
 

@@ -1,7 +1,8 @@
 // The one reader of the plug-in's XML-like files (the local high-score file
 // and the configuration file), over irrXML: step through the nodes, read
 // element names, attribute values by name and text nodes. Elements that are
-// never closed are accepted. The five predefined entities are decoded.
+// never closed are accepted; a tag that the end of the file cuts off is no
+// element. The five predefined entities are decoded.
 #pragma once
 
 #include <memory>
@@ -17,13 +18,23 @@ class IIrrXMLReader;
 
 namespace pinwork {
 
+// How a file lays its elements over its lines.
+enum class XmlLines {
+  kFree,             // an element may span lines
+  kOneElementALine,  // a tag left open at a line's end was cut off there
+};
+
 class XmlReader {
  public:
-  explicit XmlReader(const std::string& path);
+  // With kOneElementALine a tag still open at the end of its line (a write
+  // that failed part-way) is skipped, so that it cannot swallow the lines
+  // behind it.
+  explicit XmlReader(const std::string& path, XmlLines lines = XmlLines::kFree);
   ~XmlReader();
   XmlReader(const XmlReader&) = delete;
   XmlReader& operator=(const XmlReader&) = delete;
 
+  // False when the file is missing or could not be read to its end.
   bool IsOpen() const { return reader_ != nullptr; }
   // Moves to the next node; false at the end of the file.
   bool Read();

@@ -7,6 +7,8 @@ deps="$here/.deps"
 
 packages=(g++-mingw-w64-i686 wine wine32:i386 xvfb cmake ninja-build googletest
           dpkg-dev python3 g++
+          # Direct3D under Wine and Xvfb renders through Mesa
+          libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
           # MP3 test files and their playback through Wine's DirectShow
           lame gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386)
 
@@ -24,10 +26,11 @@ if ((${#missing[@]})); then
 fi
 
 # irrXML: the sources of Debian's irrlicht package, with our own patches.
+# The marker holds the patches' checksum, so a changed patch set is applied
+# to fresh sources.
 irr="$deps/irrxml"
-# Fetched again whenever the patches change.
-patches=$(cat "$here"/third_party/patches/irrxml-*.patch | sha256sum | cut -d' ' -f1)
-if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches" ]; then
+patches_sum=$(cat "$here"/third_party/patches/irrxml-*.patch | sha256sum | cut -d' ' -f1)
+if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches_sum" ]; then
   echo "setup: fetching irrXML from Debian's irrlicht sources"
   rm -rf "$deps/irrlicht-download" "$irr"
   mkdir -p "$deps/irrlicht-download" "$irr"
@@ -52,6 +55,6 @@ if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches" ]; then
   for patch in "$here"/third_party/patches/irrxml-*.patch; do
     [ -f "$patch" ] && patch -d "$irr" -p1 -s <"$patch"
   done
-  echo "$patches" >"$irr/.ready"
+  echo "$patches_sum" >"$irr/.ready"
   rm -rf "$deps/irrlicht-download"
 fi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 #include "script_string.h"
 #include "var.h"
@@ -30,6 +31,15 @@ TEST(VarConversions, FloatToVarTruncatesTowardZero) {
   EXPECT_EQ(FloatToVar(-0.0009), 0);
   EXPECT_EQ(FloatToVar(1.9999), 2047);
   EXPECT_DOUBLE_EQ(VarToFloat(1536), 1.5);
+}
+
+TEST(VarConversions, FloatToVarKeepsTheLow32BitsOfLargeValues) {
+  EXPECT_EQ(FloatToVar(4194304.0), 0) << "2^22 * 1024 = 2^32";
+  EXPECT_EQ(FloatToVar(4194304.5), 512);
+  EXPECT_EQ(FloatToVar(1e300), 0);
+  EXPECT_EQ(FloatToVar(-1e300), 0);
+  EXPECT_EQ(FloatToVar(std::numeric_limits<double>::quiet_NaN()), 0);
+  EXPECT_EQ(FloatToVar(std::numeric_limits<double>::infinity()), 0);
 }
 
 struct StringBuffer {

@@ -15,6 +15,13 @@ std::string Line(const std::string& name, int score, int strikes = 1, int spares
          std::to_string(percent) + "\">\r\n";
 }
 
+// The text as UTF-16 with its byte order mark, as Notepad saves "Unicode".
+std::string Utf16(const std::string& text) {
+  std::string wide = "\xff\xfe";
+  for (char c : text) wide += std::string{c, '\0'};
+  return wide;
+}
+
 std::string Lines(int count, int firstScore = 100) {
   std::string text;
   for (int i = 0; i < count; ++i) text += Line("P" + std::to_string(i), firstScore - i);
@@ -56,6 +63,8 @@ struct MergeCase {
   std::string scores;   // its score column
   std::string rewrite;  // the file afterwards
 };
+
+void PrintTo(const MergeCase& c, std::ostream* out) { *out << c.label; }
 
 class MergeTest : public LocalHighscoreTest, public ::testing::WithParamInterface<MergeCase> {};
 
@@ -117,6 +126,60 @@ INSTANTIATE_TEST_SUITE_P(
                   "</data>\r\n<!-- c -->\r\n<other pn=\"Y\">\r\n",
                   "A\n", "1\n", "<data pn=\"A\" sc=\"1\" sts=\"\" sps=\"\" st_p=\"\">\r\n"},
         MergeCase{"EmptyFile", "", "", "", ""}),
+    [](const auto& info) { return info.param.label; });
+
+// Damaged files: what can be read of them is read, nothing is read from
+// beyond their end, and the rewrite keeps every whole line.
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, MergeTest,
+    ::testing::Values(
+        MergeCase{"LineCutInAValueLeavesTheEntryItWouldOverwrite",
+                  Line("A", 200) + Line("B", 90) + "<data pn=\"A\" sc=\"2", "A\nB\n",
+                  "200\n90\n", Line("A", 200) + Line("B", 90)},
+        MergeCase{"LineCutAfterAWholeValue",
+                  Line("A", 200) + "<data pn=\"A\" sc=\"250\" sts=\"1\"", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"LineCutOffInsideTheFileSwallowsNoLine",
+                  Line("A", 200) + "<data pn=\"A\" sc=\"2\r\n" + Line("B", 150) +
+                      Line("C", 90) + "<data pn=\"C\" s\r\n" + Line("D", 80),
+                  "A\nB\nC\nD\n", "200\n150\n90\n80\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80)},
+        MergeCase{"LineCutOffBehindAWholeElement",
+                  "<data pn=\"A\" sc=\"20\"><data pn=\"A\" sc=\"9\r\n" + Line("B", 10),
+                  "A\nB\n", "20\n10\n",
+                  "<data pn=\"A\" sc=\"20\" sts=\"\" sps=\"\" st_p=\"\">\r\n" + Line("B", 10)},
+        MergeCase{"LineCutInAnAttributeName", Line("A", 200) + "<data pn", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"LineCutInTheElementName", Line("A", 200) + "<dat", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"LineCutAfterTheElementName", Line("A", 200) + "<data ", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"UnclosedCommentAtTheEnd", Line("A", 200) + "<!-- <x", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"UnclosedDeclarationAtTheEnd", Line("A", 200) + "<?xml", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"UnclosedEndTagAtTheEnd", Line("A", 200) + "</dat", "A\n", "200\n",
+                  Line("A", 200)},
+        MergeCase{"CommentsTooShortForATextAreSkipped",
+                  Line("A", 10) + "<!x>" + "<!-->" + "<!>\r\n" + Line("B", 20), "B\nA\n",
+                  "20\n10\n", Line("B", 20) + Line("A", 10)},
+        MergeCase{"ZeroBytesDoNotEndTheFile",
+                  Line("A", 10) + std::string("\0\x01\xff\x7f\0", 5) + Line("B", 20) +
+                      std::string("<data pn=\"C\0D\" sc=\"5\">\r\n", 24),
+                  "B\nA\nC D\n", "20\n10\n5\n",
+                  Line("B", 20) + Line("A", 10) +
+                      "<data pn=\"C D\" sc=\"5\" sts=\"\" sps=\"\" st_p=\"\">\r\n"},
+        MergeCase{"Utf16TextKeepsItsZeroBytes", Utf16(Line("A", 10) + Line("B", 20)),
+                  "B\nA\n", "20\n10\n", Line("B", 20) + Line("A", 10)},
+        MergeCase{"HugeValuesAreCutToTheirFields",
+                  "<data pn=\"" + std::string(100000, 'n') + "\" sc=\"" +
+                      std::string(5000, '9') + "\" sts=\"-2147483649\" sps=\"" +
+                      std::string(300, '8') + "\" st_p=\"99999999999999\">\r\n" +
+                      Line("B", 20),
+                  std::string(27, 'n') + "\nB\n", "999\n20\n",
+                  "<data pn=\"" + std::string(27, 'n') +
+                      "\" sc=\"999\" sts=\"-2\" sps=\"88\" st_p=\"999999999\">\r\n" +
+                      Line("B", 20)}),
     [](const auto& info) { return info.param.label; });
 
 TEST_F(LocalHighscoreTest, PageShowsAllFiveColumnsAndTwentyRanks) {
@@ -312,6 +375,20 @@ TEST_F(LocalHighscoreTest, NameWithMarkupSurvivesBothWritersAndTheReader) {
   EXPECT_EQ(Column("highscore_pscore_str"), "123\n99\n");
   EXPECT_EQ(Column("highscore_pstrikes_str"), "4\n0\n");
   EXPECT_EQ(Column("highscore_pstrikeper_str"), "22\n0\n");
+}
+
+// A game's line that a failed write cut off (a full disk, a crash) costs
+// neither the next game's line nor the entry of its name.
+TEST_F(LocalHighscoreTest, AGameAfterALineCutOffKeepsItsOwnLine) {
+  WriteScores(Line("Anna", 200) + "<data pn=\"Anna\" sc=\"1");
+  StartGame(1, "Ben");
+  PlayTurn({150, 0, 0, 20});
+  Call("DLLget_winner");
+  Read();
+  Page(0);
+  EXPECT_EQ(Names(), "Anna\nBen\n");
+  EXPECT_EQ(Column("highscore_pscore_str"), "200\n150\n");
+  EXPECT_EQ(Scores(), Line("Anna", 200) + Line("Ben", 150, 0, 0, 0));
 }
 
 TEST_F(LocalHighscoreTest, GamesAppendAndEveryReadKeepsOneLinePerName) {
