@@ -98,7 +98,7 @@ SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
 SCRIPT_FUNCTION(DLLsave_config) { return SaveConfig(); }
-SCRIPT_FUNCTION(DLLload_config) { return LoadConfig(); }
+SCRIPT_FUNCTION(DLLload_config) { return Guarded(LoadConfig); }  // a file of any size
 
 // ---- profile file
 SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::AsString(Address(arg1))); }
@@ -107,7 +107,9 @@ SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::AsString(Address(a
 // ---- material settings
 SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
 SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::AsString(Address(arg1))); }
-SCRIPT_FUNCTION(DLLload_sys_mat) { return LoadSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLload_sys_mat) {  // a file of any size
+  return Guarded([&] { return LoadSysMat(engine::AsString(Address(arg1))); });
+}
 SCRIPT_FUNCTION(DLLtest_mat) { return TestMat(Address(arg1)); }
 SCRIPT_FUNCTION(DLLset_mat_entity) { return SetMatEntity(); }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "address_space_squeeze.h"
 #include "plugin_fixture.h"
 
 namespace {
@@ -233,5 +234,18 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"cut in a definition", CONFIG_LINE "<?xml", 3072, "old1"},
         DamagedCase{"names first", "<name player1=\"Cy\">\r\n<config soundvol=\"4\"", k9,
                     "Cy"}));
+
+// A configuration file too large for the memory left: the call gives up and
+// changes nothing, instead of failing into the engine.
+TEST_F(ConfigFileTest, FileTooLargeForMemoryChangesNothing) {
+  SetAll(IntToVar(5), 0, 0, 0, "Anna", "Ben");
+  ASSERT_TRUE(WriteSparseFile("prefs\\config.dat", 64 << 20));
+  {
+    AddressSpaceSqueeze squeeze(16 << 20);
+    EXPECT_EQ(Call("DLLload_config"), 0);
+  }
+  EXPECT_EQ(Value("bow_sound_vol"), IntToVar(5));
+  EXPECT_EQ(host->Text("b_player1_name"), "Anna");
+}
 
 }  // namespace

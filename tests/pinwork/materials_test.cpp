@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "address_space_squeeze.h"
 #include "plugin_fixture.h"
 #include "script_objects.h"
 
@@ -214,6 +215,20 @@ TEST_F(MaterialsTest, FileFaultsChangeNothing) {
   Save();
   CloseHandle(held);
   EXPECT_EQ(File(), "old") << "a refused replacement keeps the old file";
+}
+
+// A settings file too large for the memory left: the call gives up and
+// changes nothing, instead of failing into the engine.
+TEST_F(MaterialsTest, FileTooLargeForMemoryChangesNothing) {
+  void* wood = Material("wood");
+  Register(wood);
+  ASSERT_TRUE(WriteSparseFile(folder.File("materials.txt").c_str(), 64 << 20));
+  {
+    AddressSpaceSqueeze squeeze(16 << 20);
+    EXPECT_EQ(Load(), 0);
+  }
+  EXPECT_EQ(Word(wood, material::kAmbientBlue), IntToVar(1));
+  EXPECT_EQ(Load(), 0) << "with room again the file reads as blanks";
 }
 
 }  // namespace
