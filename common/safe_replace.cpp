@@ -7,9 +7,11 @@
 namespace common {
 
 std::string FolderOf(const std::string& path) {
+  // "C:" alone is the drive's current directory, not its root.
+  const bool drive = path.size() >= 2 && path[1] == ':';
   size_t slash = path.find_last_of("\\/");
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return path.substr(0, 1);
+  if (slash == std::string::npos) return drive ? path.substr(0, 2) : ".";
+  if (slash == 0 || (drive && slash == 2)) return path.substr(0, slash + 1);
   return path.substr(0, slash);
 }
 

@@ -14,7 +14,8 @@ bool ReplaceFileSafely(const std::string& path,
                  const std::function<bool(std::FILE*)>& write);
 bool ReplaceFileContentsSafely(const std::string& path, const std::string& contents);
 
-// The folder part of a path ("." when it has none).
+// The folder part of a path ("." when it has none; a root keeps its
+// backslash, so "C:\x" gives "C:\", and "C:x" gives "C:").
 std::string FolderOf(const std::string& path);
 
 }  // namespace common

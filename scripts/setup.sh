@@ -7,6 +7,8 @@ deps="$here/.deps"
 
 packages=(g++-mingw-w64-i686 wine wine32:i386 xvfb cmake ninja-build googletest
           dpkg-dev python3 g++
+          # Direct3D under Wine and Xvfb renders through Mesa
+          libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
           # MP3 test files and their playback through Wine's DirectShow
           lame gstreamer1.0-plugins-base:i386 gstreamer1.0-plugins-good:i386)
 

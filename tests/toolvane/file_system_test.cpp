@@ -93,6 +93,24 @@ TEST_F(FileSystemTest, RemoveDirectoryCompleteTakesTheWholeTree) {
   EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path("tree"))), 0) << "nothing left";
 }
 
+// A file that cannot be deleted (held open without delete sharing) ends
+// the removal: the result is 0 and the folder that holds it stays.
+TEST_F(FileSystemTest, RemoveDirectoryCompleteStopsAtAFileItCannotDelete) {
+  MakeFolder("tree");
+  MakeFolder("tree\\busy");
+  WriteWholeFile(Path("tree\\busy\\open.dat"), "o");
+  HANDLE held = CreateFileA(Path("tree\\busy\\open.dat").c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path("tree"))), 0);
+  EXPECT_TRUE(FileExists(Path("tree\\busy\\open.dat")));
+  CloseHandle(held);
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path("tree"))), IntToVar(1))
+      << "once the file is free";
+  EXPECT_FALSE(FileExists(Path("tree")));
+}
+
 TEST_F(FileSystemTest, RemoveDirectoryCompleteRefusesNamesItCannotHold) {
   EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path(std::string(300, 'd')))), 0);
   WriteWholeFile(Path("plain.txt"), "p");

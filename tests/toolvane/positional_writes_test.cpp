@@ -206,3 +206,33 @@ TEST_F(PositionalWritesTest, AFileHeldOpenElsewhereIsLeftWhole) {
 }
 
 }  // namespace
+
+// A file in the root of a drive is rebuilt in that root, not in whatever
+// folder the drive-relative name "C:" would stand for.
+TEST_F(PositionalWritesTest, AFileInTheRootOfADriveIsRewrittenThere) {
+  const std::string drive = folder.path().substr(0, 2);  // the temporary folder's drive
+  char program[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, program, MAX_PATH);
+  std::string programFolder = program;
+  programFolder.erase(programFolder.find_last_of('\\'));
+  if (_strnicmp(programFolder.c_str(), drive.c_str(), 2) == 0) {
+    GTEST_SKIP() << "needs a current directory on another drive than " << drive;
+  }
+  const std::string rootFile = drive + "\\pw_root_" + std::to_string(GetCurrentProcessId()) + ".dat";
+  WriteWholeFile(rootFile, kSix);
+  // The drive's own current directory names a folder that does not exist.
+  const std::string driveVariable = "=" + drive;
+  char savedDirectory[MAX_PATH] = {};
+  DWORD saved = GetEnvironmentVariableA(driveVariable.c_str(), savedDirectory, MAX_PATH);
+  SetEnvironmentVariableA(driveVariable.c_str(), (drive + "\\no_such_folder_here").c_str());
+  int32_t result;
+  {
+    CurrentDirectoryScope elsewhere(programFolder);
+    result = Call("DllEreaseBytes", 0, IntToVar(2), Str(rootFile));
+  }
+  SetEnvironmentVariableA(driveVariable.c_str(), saved != 0 ? savedDirectory : nullptr);
+  std::string after = ReadWholeFile(rootFile);
+  DeleteFileA(rootFile.c_str());
+  EXPECT_EQ(result, IntToVar(1));
+  EXPECT_EQ(after, "CDEF");
+}
