@@ -1,7 +1,5 @@
 #include "mp3_playback.h"
 
-#include <memory>
-
 #include "mp3_player.h"
 #include "mp3_units.h"
 #include "result_strings.h"
@@ -11,8 +9,10 @@ namespace {
 
 constexpr int kPlayerSlots = 128;
 
-// Every slot empty at load; nothing removes players at unload.
-std::unique_ptr<Mp3Player> players[kPlayerSlots];
+// Every slot empty at load. Nothing removes players at unload: stopping a
+// graph from inside the library's unload waits for DirectShow's streaming
+// threads, which cannot end while the loader is busy with that unload.
+Mp3Player* players[kPlayerSlots] = {};
 
 // Runs `act` on a known player and gives `done`, else gives `unknown`.
 template <typename Act>
@@ -27,14 +27,14 @@ int32_t OnPlayer(engine::var handle, int32_t unknown, Act act) {
 Mp3Player* FindMp3Player(engine::var handle) {
   int32_t slot = engine::VarToInt(handle);
   if (slot < 0 || slot >= kPlayerSlots) return nullptr;
-  return players[slot].get();
+  return players[slot];
 }
 
 int32_t Mp3Init(const char* file) {
   for (int slot = 0; slot < kPlayerSlots; ++slot) {
     if (players[slot] != nullptr) continue;
     try {
-      players[slot] = std::make_unique<Mp3Player>(file);
+      players[slot] = new Mp3Player(file);
     } catch (...) {
       return Result(kRefused);  // the player could not be allocated
     }
@@ -44,7 +44,10 @@ int32_t Mp3Init(const char* file) {
 }
 
 int32_t Mp3Remove(engine::var handle) {
-  if (FindMp3Player(handle) != nullptr) players[engine::VarToInt(handle)].reset();
+  if (Mp3Player* player = FindMp3Player(handle)) {
+    delete player;
+    players[engine::VarToInt(handle)] = nullptr;
+  }
   return Result(kDone);
 }
 

@@ -3,7 +3,9 @@
 // time with a null audio device, so the files are one and two seconds long.
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "plugin_fixture.h"
 
@@ -204,6 +206,31 @@ TEST_F(Mp3Test, APlainPlayIsNotRestartedByTheLooper) {
   Call("dll_mp3tune", once, IntToVar(-1), IntToVar(-1), IntToVar(1));
   Call("dll_mp3looper", once);
   EXPECT_LT(PositionMs(once), 300);
+}
+
+TEST_F(Mp3Test, UnloadingThePluginsWhileMusicPlaysReturns) {
+  int32_t player = Init(MediaFile("tone_2s.mp3"));
+  ASSERT_EQ(Call("dll_mp3play", player), IntToVar(1));
+  ASSERT_EQ(Call("dll_mp3state", player), kRunning);
+  // The engine unloads the plug-ins at shutdown, music or not. A hang there
+  // keeps the game from ending; the watchdog ends this program instead.
+  HANDLE watching = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE unloaded = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread watchdog([watching, unloaded] {
+    SetEvent(watching);
+    if (WaitForSingleObject(unloaded, 30000) != WAIT_OBJECT_0) {
+      std::fprintf(stderr, "unloading the plug-ins with music playing hung\n");
+      std::fflush(stderr);
+      TerminateProcess(GetCurrentProcess(), 3);
+    }
+  });
+  WaitForSingleObject(watching, INFINITE);  // running before the loader is busy
+  ReloadPlugins();
+  SetEvent(unloaded);
+  watchdog.join();
+  CloseHandle(unloaded);
+  CloseHandle(watching);
+  EXPECT_EQ(Call("dll_mp3inited", player), 0) << "the new instance starts with no players";
 }
 
 }  // namespace
