@@ -1,7 +1,6 @@
 #include "graphics.h"
 
-#include <d3d9.h>
-#include <d3dx9.h>
+#include "d3dx9_runtime.h"
 
 #include <string>
 
@@ -44,8 +43,7 @@ void* FindBitmap(const char* name) {
 void SaveSurface(const char* file, D3DXIMAGE_FILEFORMAT format,
                  IDirect3DSurface9* surface, const RECT* rect) {
   ID3DXBuffer* encoded = nullptr;
-  if (FAILED(D3DXSaveSurfaceToFileInMemory(&encoded, format, surface, nullptr,
-                                           rect)) ||
+  if (FAILED(d3dx::SaveSurfaceToFileInMemory(&encoded, format, surface, rect)) ||
       encoded == nullptr) {
     return;
   }
@@ -72,8 +70,7 @@ IDirect3DSurface9* CopyOfRect(IDirect3DDevice9* device, IDirect3DSurface9* sourc
           desc.Format, D3DPOOL_SYSTEMMEM, &copy, nullptr))) {
     return nullptr;
   }
-  if (FAILED(D3DXLoadSurfaceFromSurface(copy, nullptr, nullptr, source, nullptr, &rect,
-                                        D3DX_FILTER_NONE, 0))) {
+  if (FAILED(d3dx::LoadSurfaceFromSurface(copy, source, &rect))) {
     copy->Release();
     return nullptr;
   }
@@ -93,7 +90,7 @@ bool SaveFormat(int32_t code, D3DXIMAGE_FILEFORMAT* format) {
 
 int32_t ImageInfo(const char* file, ImageField field) {
   D3DXIMAGE_INFO info{};  // stays zero when the file cannot be read
-  D3DXGetImageInfoFromFileA(file, &info);
+  d3dx::GetImageInfoFromFile(file, &info);
   switch (field) {
     case ImageField::kWidth: return static_cast<int32_t>(info.Width);
     case ImageField::kHeight: return static_cast<int32_t>(info.Height);

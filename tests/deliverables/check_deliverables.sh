@@ -8,8 +8,9 @@ plugins=$2
 launcher=$3
 status=0
 
-# Windows' own system libraries (and DirectX's) that a deliverable may import.
-allowed='^(kernel32|user32|gdi32|advapi32|shell32|comdlg32|ole32|oleaut32|msvcrt|uuid|winmm|version|shlwapi|comctl32|ws2_32|wsock32|urlmon|wininet|hhctrl\.ocx|d3d8|d3d9|d3dx9_43|dinput8|ddraw|dsound|quartz|strmiids)(\.dll)?$'
+# Windows' own system libraries (DirectX's included) that a deliverable may
+# import. The D3DX runtime is not one of them: Toolvane looks it up at run time.
+allowed='^(kernel32|user32|gdi32|advapi32|shell32|comdlg32|ole32|oleaut32|msvcrt|uuid|winmm|version|shlwapi|comctl32|ws2_32|wsock32|urlmon|wininet|hhctrl\.ocx|d3d8|d3d9|dinput8|ddraw|dsound|quartz|strmiids)(\.dll)?$'
 
 imports() { "$objdump" -p "$1" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z'; }
 
