@@ -6,6 +6,7 @@
 #include <new>
 
 #include "highscore_strings.h"
+#include "leading_number.h"
 #include "players.h"
 #include "safe_replace.h"
 #include "script_values.h"
@@ -62,25 +63,11 @@ bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lin
   return std::fclose(file) == 0 && written;
 }
 
-int32_t LeadingInteger(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
-  bool negative = *text == '-';
-  if (*text == '-' || *text == '+') ++text;
-  int64_t value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    if (value < INT32_MAX) value = value * 10 + (*text - '0');  // clamps below
-  }
-  if (negative) value = -value;
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<int32_t>(value);
-}
-
 void LocalScoreList::Merge(const ScoreLine& line) {
   LocalScoreEntry entry{};
   CopyField(entry.name, line.name.c_str());
   CopyField(entry.scoreText, line.score.c_str());
-  entry.score = LeadingInteger(entry.scoreText);
+  entry.score = LeadingNumber(entry.scoreText);
   CopyField(entry.strikesText, line.strikes.c_str());
   CopyField(entry.sparesText, line.spares.c_str());
   CopyField(entry.strikePercentText, line.strikePercent.c_str());

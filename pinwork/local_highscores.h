@@ -41,10 +41,6 @@ struct LocalScoreEntry {
   char strikePercentText[10];
 };
 
-// Optional white space, an optional sign, then digits up to the first other
-// character; 0 without digits.
-int32_t LeadingInteger(const char* text);
-
 class LocalScoreList {
  public:
   LocalScoreList() = default;
