@@ -1,7 +1,5 @@
 // The exported script functions of Pinwork: each takes the caller's
 // arguments and hands them to the concern that owns the work.
-#include <exception>
-
 #include "computer_opponent.h"
 #include "config_file.h"
 #include "game_result.h"
@@ -15,6 +13,7 @@
 #include "players.h"
 #include "profile_file.h"
 #include "replay.h"
+#include "script_arguments.h"
 #include "score_sheet.h"
 #include "script_function.h"
 #include "script_string.h"
@@ -23,34 +22,26 @@
 #include "texture_drawing.h"
 
 using namespace pinwork;
+using engine::Address;
+using engine::Guarded;
 
 namespace {
-void* Address(int32_t argument) { return reinterpret_cast<void*>(argument); }
 const engine::var* Vector(int32_t argument) {
   return reinterpret_cast<const engine::var*>(argument);
 }
 engine::var* Values(int32_t argument) { return reinterpret_cast<engine::var*>(argument); }
-// Runs work whose texts allocate; no exception may reach the engine.
-template <typename Work>
-int32_t Guarded(Work work) {
-  try {
-    return work();
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
 }  // namespace
 
 // ---- players and turns
 SCRIPT_FUNCTION(DLLgame_init) { return GameInit(); }
-SCRIPT_FUNCTION(DLLinit_player_info) { return Guarded(InitPlayerInfo); }
+SCRIPT_FUNCTION(DLLinit_player_info) { return Guarded(0, InitPlayerInfo); }
 SCRIPT_FUNCTION(DLLnext_player) { return NextPlayer(); }
 SCRIPT_FUNCTION(DLLplayerinfo_to_markarray) { return PlayerInfoToMarkArray(arg1); }
 SCRIPT_FUNCTION(DLLclean_player_info) { return CleanPlayerInfo(); }
 SCRIPT_FUNCTION(DLLgame_exit) { return GameExit(); }
 
 // ---- ball scoring
-SCRIPT_FUNCTION(DLLproc_ballkind) { return Guarded(ProcessBall); }
+SCRIPT_FUNCTION(DLLproc_ballkind) { return Guarded(0, ProcessBall); }
 SCRIPT_FUNCTION(DLLcheck_end_bottle) { return CheckEndBottle(); }
 
 // ---- score sheet
@@ -89,26 +80,26 @@ SCRIPT_FUNCTION(DLLget_AI_startbowl) { return GetAIStartBowl(Address(arg1)); }
 SCRIPT_FUNCTION(DLLget_next_rdata) { return PlayNextReplayStep(); }
 
 // ---- online high-score and configuration pages
-SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::AsString(Address(arg1)), arg2, arg3); }
+SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::StringArgument(arg1), arg2, arg3); }
 SCRIPT_FUNCTION(DLLget_page_buff) { return GetPageBuffer(arg1, arg2); }
-SCRIPT_FUNCTION(DLLget_http_type) { return GetHttpType(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLget_http_type) { return GetHttpType(engine::StringArgument(arg1)); }
 
 // ---- system information strings
 SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
 SCRIPT_FUNCTION(DLLsave_config) { return SaveConfig(); }
-SCRIPT_FUNCTION(DLLload_config) { return Guarded(LoadConfig); }  // a file of any size
+SCRIPT_FUNCTION(DLLload_config) { return Guarded(0, LoadConfig); }  // a file of any size
 
 // ---- profile file
-SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::AsString(Address(arg1))); }
-SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::StringArgument(arg1)); }
+SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::StringArgument(arg1)); }
 
 // ---- material settings
 SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
-SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::AsString(Address(arg1))); }
+SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::StringArgument(arg1)); }
 SCRIPT_FUNCTION(DLLload_sys_mat) {  // a file of any size
-  return Guarded([&] { return LoadSysMat(engine::AsString(Address(arg1))); });
+  return Guarded(0, [&] { return LoadSysMat(engine::StringArgument(arg1)); });
 }
 SCRIPT_FUNCTION(DLLtest_mat) { return TestMat(Address(arg1)); }
 SCRIPT_FUNCTION(DLLset_mat_entity) { return SetMatEntity(); }

@@ -73,7 +73,7 @@ int32_t PasteFromClipboard() {
   } else {
     // A text without its terminator: what the block holds, or nothing when
     // there is no memory for the copy.
-    Guarded(kDone, [&] {
+    engine::Guarded(kDone, [&] {
       SetReceiveStr1(std::string(memory, length).c_str());
       return kDone;
     });

@@ -43,7 +43,7 @@ std::vector<char> FilterList(ScriptString* filter) {
 
 var RunDialog(bool save, ScriptString* title, ScriptString* filter,
               ScriptString* initialDirectory, ScriptString* defaultExtension) {
-  return Guarded(Result(kNothing), [&] {
+  return engine::Guarded(Result(kNothing), [&] {
     std::vector<char> filterList = FilterList(filter);
     char path[kPathBuffer] = {};
     char fileTitle[kPathBuffer] = {};

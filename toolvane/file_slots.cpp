@@ -239,7 +239,7 @@ var ReadBool(var handle) {
 }
 
 var ReadText(var handle, var count, engine::ScriptString* target) {
-  return Guarded(Result(kNoHandle), [&]() -> var {
+  return engine::Guarded(Result(kNoHandle), [&]() -> var {
     var refusal = 0;
     FileSlot* slot = ReadableSlot(handle, &refusal);
     if (slot == nullptr) return refusal;

@@ -76,7 +76,7 @@ bool RemoveTree(const std::string& directory) {
 }
 
 var ListEntries(const char* pattern, bool folders) {
-  return Guarded(Result(kNoHandle), [&]() -> var {
+  return engine::Guarded(Result(kNoHandle), [&]() -> var {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
     if (search == INVALID_HANDLE_VALUE) return Result(kNoHandle);
@@ -117,7 +117,7 @@ bool RelativeName(const char* name, std::string* full) {
 }
 
 var GetCurrentPath() {
-  return Guarded(Result(kNoHandle), [] {
+  return engine::Guarded(Result(kNoHandle), [] {
     std::string directory;
     if (!CurrentDirectory(&directory)) return Result(kNoHandle);
     SetReceiveStr1(directory.c_str());
@@ -148,7 +148,7 @@ var RemoveEmptyDirectory(const char* name) {
 }
 
 var RemoveDirectoryTree(const char* name) {
-  return Guarded(Result(kNothing), [&] {
+  return engine::Guarded(Result(kNothing), [&] {
     // An empty name would make the pattern "\*", the root of the drive.
     if (*name == '\0') return Result(kNothing);
     return Result(RemoveTree(name) ? kDone : kNothing);
@@ -171,17 +171,17 @@ var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
 var ListFolders(const char* pattern) { return ListEntries(pattern, true); }
 
 var CopyRelativeToAbsolute(const char* source, const char* target) {
-  Guarded(0, [&] { return CopyNamed(source, true, target, false) ? 1 : 0; });
+  engine::Guarded(0, [&] { return CopyNamed(source, true, target, false) ? 1 : 0; });
   return kPlainOne;
 }
 
 var CopyRelativeToRelative(const char* source, const char* target) {
-  Guarded(0, [&] { return CopyNamed(source, true, target, true) ? 1 : 0; });
+  engine::Guarded(0, [&] { return CopyNamed(source, true, target, true) ? 1 : 0; });
   return kPlainOne;
 }
 
 var CopyAbsoluteToRelative(const char* source, const char* target) {
-  return Guarded(Result(kNothing), [&] {
+  return engine::Guarded(Result(kNothing), [&] {
     return Result(CopyNamed(source, false, target, true) ? kDone : kNothing);
   });
 }

@@ -49,7 +49,7 @@ bool WriteZeros(std::FILE* to, int64_t count) {
 // none), the value, then the old bytes from position + replaced on.
 var Rewrite(const char* name, var positionArgument, var replacedArgument,
             const void* value, size_t size) {
-  return Guarded(Result(kNoHandle), [&]() -> var {
+  return engine::Guarded(Result(kNoHandle), [&]() -> var {
     const int64_t position = VarToInt(positionArgument);
     const int64_t replaced = VarToInt(replacedArgument);
     if (position < 0 || replaced < 0) return Result(kRefused);

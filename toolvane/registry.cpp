@@ -48,7 +48,7 @@ void SetNumber(const char* valueName, DWORD type, int32_t number) {
 template <typename EnumerateName>
 int32_t DeliverNames(NameList list, EnumerateName enumerate) {
   // No memory for the list: nothing is delivered.
-  return Guarded(kNoHandle, [&] {
+  return engine::Guarded(kNoHandle, [&] {
     bool whole = true;
     for (DWORD index = 0;; ++index) {
       char name[kNameBufferSize + 1] = {};  // always ends in a zero

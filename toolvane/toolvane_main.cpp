@@ -24,7 +24,7 @@ using namespace toolvane;
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 // ---- file slots and typed binary access
-SCRIPT_FUNCTION(DllFOpen) { return FileOpen(TextArgument(arg1), arg2, arg3); }
+SCRIPT_FUNCTION(DllFOpen) { return FileOpen(engine::TextArgument(arg1), arg2, arg3); }
 SCRIPT_FUNCTION(DllFClose) { return FileClose(arg1); }
 SCRIPT_FUNCTION(DllFileEnd) { return FileEnd(arg1); }
 SCRIPT_FUNCTION(DllFileSeekFromStart) { return FileSeek(arg1, arg2, SEEK_SET); }
@@ -32,7 +32,7 @@ SCRIPT_FUNCTION(DllFileSeekFromCursor) { return FileSeek(arg1, arg2, SEEK_CUR); 
 SCRIPT_FUNCTION(DllFileSeekFromEnd) { return FileSeek(arg1, arg2, SEEK_END); }
 SCRIPT_FUNCTION(DllGetFileCursor) { return FileCursor(arg1); }
 SCRIPT_FUNCTION(DllGetLengthFromId) { return LengthFromHandle(arg1); }
-SCRIPT_FUNCTION(DllGetLengthFromFile) { return LengthFromFile(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetLengthFromFile) { return LengthFromFile(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(DllWriteLong) { return WriteLong(arg1, arg2); }
 SCRIPT_FUNCTION(DllReadLong) { return ReadLong(arg1); }
 SCRIPT_FUNCTION(DllWriteInt) { return WriteInt(arg1, arg2); }
@@ -45,117 +45,117 @@ SCRIPT_FUNCTION(DllWriteShort) { return WriteShort(arg1, arg2); }
 SCRIPT_FUNCTION(DllReadShort) { return ReadShort(arg1); }
 SCRIPT_FUNCTION(DllWriteBool) { return WriteBool(arg1, arg2); }
 SCRIPT_FUNCTION(DllReadBool) { return ReadBool(arg1); }
-SCRIPT_FUNCTION(DllWriteString) { return WriteText(arg1, TextArgument(arg2)); }
-SCRIPT_FUNCTION(DllReadString) { return ReadText(arg1, arg2, StringArgument(arg3)); }
+SCRIPT_FUNCTION(DllWriteString) { return WriteText(arg1, engine::TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllReadString) { return ReadText(arg1, arg2, engine::StringArgument(arg3)); }
 
 // ---- positional writes and byte erase
 SCRIPT_FUNCTION(DllWriteLongPos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeLong(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeLong(arg2));
 }
 SCRIPT_FUNCTION(DllWriteStringPos) {
-  return WriteTextAt(TextArgument(arg4), arg1, arg3, TextArgument(arg2));
+  return WriteTextAt(engine::TextArgument(arg4), arg1, arg3, engine::TextArgument(arg2));
 }
 SCRIPT_FUNCTION(DllWriteFloatPos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeFloat(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeFloat(arg2));
 }
 SCRIPT_FUNCTION(DllWriteDoublePos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeDouble(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeDouble(arg2));
 }
 SCRIPT_FUNCTION(DllWriteIntPos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeInt(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeInt(arg2));
 }
 SCRIPT_FUNCTION(DllWriteShortPos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeShort(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeShort(arg2));
 }
 SCRIPT_FUNCTION(DllWriteBoolPos) {
-  return WriteValueAt(TextArgument(arg4), arg1, arg3, EncodeBool(arg2));
+  return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeBool(arg2));
 }
-SCRIPT_FUNCTION(DllEreaseBytes) { return EraseBytes(TextArgument(arg3), arg1, arg2); }
+SCRIPT_FUNCTION(DllEreaseBytes) { return EraseBytes(engine::TextArgument(arg3), arg1, arg2); }
 
 // ---- file system and file dialogs
 SCRIPT_FUNCTION(DllOpenFile) {
-  return OpenFileDialog(StringArgument(arg1), StringArgument(arg2), StringArgument(arg3));
+  return OpenFileDialog(engine::StringArgument(arg1), engine::StringArgument(arg2), engine::StringArgument(arg3));
 }
 SCRIPT_FUNCTION(DllSaveFile) {
-  return SaveFileDialog(StringArgument(arg1), StringArgument(arg2), StringArgument(arg3),
-                        StringArgument(arg4));
+  return SaveFileDialog(engine::StringArgument(arg1), engine::StringArgument(arg2), engine::StringArgument(arg3),
+                        engine::StringArgument(arg4));
 }
 SCRIPT_FUNCTION(DllGetPath) { return GetCurrentPath(); }
 SCRIPT_FUNCTION(DllGetWindowsPath) { return GetWindowsPath(); }
-SCRIPT_FUNCTION(DllDeleteFile) { return DeleteNamedFile(TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllCreateDirectory) { return MakeDirectory(TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllRemoveDirectory) { return RemoveEmptyDirectory(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllDeleteFile) { return DeleteNamedFile(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCreateDirectory) { return MakeDirectory(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveDirectory) { return RemoveEmptyDirectory(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(DllRemoveDirectoryComplete) {
-  return RemoveDirectoryTree(TextArgument(arg1));
+  return RemoveDirectoryTree(engine::TextArgument(arg1));
 }
-SCRIPT_FUNCTION(DllSetFileAttributes) { return SetAttributeCode(TextArgument(arg1), arg2); }
-SCRIPT_FUNCTION(DllGetFileAttributes) { return GetAttributeCode(TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllListFiles) { return ListFiles(TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllListFolders) { return ListFolders(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllSetFileAttributes) { return SetAttributeCode(engine::TextArgument(arg1), arg2); }
+SCRIPT_FUNCTION(DllGetFileAttributes) { return GetAttributeCode(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFiles) { return ListFiles(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFolders) { return ListFolders(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(DllCopyFileRelToAbs) {
-  return CopyRelativeToAbsolute(TextArgument(arg1), TextArgument(arg2));
+  return CopyRelativeToAbsolute(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
 SCRIPT_FUNCTION(DllCopyFileRelToRel) {
-  return CopyRelativeToRelative(TextArgument(arg1), TextArgument(arg2));
+  return CopyRelativeToRelative(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
 SCRIPT_FUNCTION(DllCopyFileAbsToRel) {
-  return CopyAbsoluteToRelative(TextArgument(arg1), TextArgument(arg2));
+  return CopyAbsoluteToRelative(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
 SCRIPT_FUNCTION(DllCopyFileAbsToAbs) {
-  return CopyAbsoluteToAbsolute(TextArgument(arg1), TextArgument(arg2));
+  return CopyAbsoluteToAbsolute(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
 
 // ---- registry
 SCRIPT_FUNCTION(DllRegChangeRegion) { return Result(RegChangeRegion(engine::VarToInt(arg1))); }
-SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllCloseRegKey) { return Result(CloseRegKey()); }
 SCRIPT_FUNCTION(DllCreateRegValueStr) {
-  return Result(CreateRegValueStr(TextArgument(arg1), TextArgument(arg2)));
+  return Result(CreateRegValueStr(engine::TextArgument(arg1), engine::TextArgument(arg2)));
 }
-SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllCreateRegValueVar) {
-  return Result(CreateRegValueVar(TextArgument(arg1), engine::VarToInt(arg2)));
+  return Result(CreateRegValueVar(engine::TextArgument(arg1), engine::VarToInt(arg2)));
 }
 SCRIPT_FUNCTION(DllCreateRegValueBin) {
-  return Result(CreateRegValueBin(TextArgument(arg1), TextArgument(arg2)));
+  return Result(CreateRegValueBin(engine::TextArgument(arg1), engine::TextArgument(arg2)));
 }
-SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllRegEnumValues) { return Result(RegEnumValues()); }
 SCRIPT_FUNCTION(DllRegEnumKeys) { return Result(RegEnumKeys()); }
 
 // ---- window, shell, message box, clipboard and help
-SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllOpenInternetExplorer) {
-  return Result(OpenInternetExplorer(TextArgument(arg1)));
+  return Result(OpenInternetExplorer(engine::TextArgument(arg1)));
 }
-SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllMinimizeWindow) { return Result(MinimizeWindow()); }
 SCRIPT_FUNCTION(DllRepositionWindow) {
   return Result(RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2)));
 }
-SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllGetTitle) { return Result(GetTitle()); }
 SCRIPT_FUNCTION(DllMessageBox) {
-  return Result(ShowMessageBox(TextArgument(arg1), TextArgument(arg2), engine::VarToInt(arg3),
+  return Result(ShowMessageBox(engine::TextArgument(arg1), engine::TextArgument(arg2), engine::VarToInt(arg3),
                                engine::VarToInt(arg4)));
 }
-SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(engine::TextArgument(arg1))); }
 SCRIPT_FUNCTION(DllPasteFromClipboard) { return Result(PasteFromClipboard()); }
 SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
 
 // ---- background download
 
-SCRIPT_FUNCTION(DllDownloadFileTo) { return DownloadFileTo(TextArgument(arg1), TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllDownloadFileTo) { return DownloadFileTo(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
 SCRIPT_FUNCTION(DllDownloadGetProgress) { return DownloadProgress(); }
 SCRIPT_FUNCTION(DllDownloadGetMaxProgress) { return DownloadMaxProgress(); }
 SCRIPT_FUNCTION(DllStopDownload) { return StopDownload(); }
@@ -163,16 +163,16 @@ SCRIPT_FUNCTION(DllStopDownload) { return StopDownload(); }
 // ---- graphics queries and screenshots
 
 SCRIPT_FUNCTION(DllGetImageWidth) {
-  return Result(ImageInfo(TextArgument(arg1), ImageField::kWidth));
+  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kWidth));
 }
 SCRIPT_FUNCTION(DllGetImageHeight) {
-  return Result(ImageInfo(TextArgument(arg1), ImageField::kHeight));
+  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kHeight));
 }
 SCRIPT_FUNCTION(DllGetImageFormat) {
-  return Result(ImageInfo(TextArgument(arg1), ImageField::kFormat));
+  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kFormat));
 }
 SCRIPT_FUNCTION(DllGetImageMipLevels) {
-  return Result(ImageInfo(TextArgument(arg1), ImageField::kMipLevels));
+  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kMipLevels));
 }
 SCRIPT_FUNCTION(DllEnableFullscreenDialog) {
   return Result(EnableFullscreenDialog(engine::VarToInt(arg1) != 0) ? kDone : kNothing);
@@ -196,13 +196,13 @@ SCRIPT_FUNCTION(DllScreenshotSetData) {
   return SetScreenshotRect(arg1, arg2, arg3, arg4);  // bottom, plain
 }
 SCRIPT_FUNCTION(DllScreenshot) {
-  return SaveScreenshot(TextArgument(arg1), engine::VarToInt(arg2));
+  return SaveScreenshot(engine::TextArgument(arg1), engine::VarToInt(arg2));
 }
-SCRIPT_FUNCTION(DllSaveBitmap) { return SaveBitmap(TextArgument(arg1), TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllSaveBitmap) { return SaveBitmap(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
 
 // ---- MP3 playback
 
-SCRIPT_FUNCTION(dll_mp3init) { return Mp3Init(TextArgument(arg1)); }
+SCRIPT_FUNCTION(dll_mp3init) { return Mp3Init(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(dll_mp3remove) { return Mp3Remove(arg1); }
 SCRIPT_FUNCTION(dll_mp3play) { return Mp3Play(arg1); }
 SCRIPT_FUNCTION(dll_mp3playloop) { return Mp3PlayLoop(arg1); }
@@ -225,7 +225,7 @@ SCRIPT_FUNCTION(dll_mp3getinfo) { return ReadPlayerTagIntoStrings(arg1); }
 
 // ---- ID3v1 tags
 
-SCRIPT_FUNCTION(DllGetMp3InfoFromFilename) { return ReadTagIntoStrings(TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetMp3InfoFromFilename) { return ReadTagIntoStrings(engine::TextArgument(arg1)); }
 
 // ---- system information
 SCRIPT_FUNCTION(DllGetCpuSpeed) { return Result(MeasureCpuSpeed()); }

@@ -6,15 +6,18 @@
 
 #include "script_string.h"
 
-namespace toolvane {
+namespace engine {
 
-inline engine::ScriptString* StringArgument(int32_t argument) {
-  return engine::AsString(reinterpret_cast<void*>(argument));
+// An object argument: the address that the script passed.
+inline void* Address(int32_t argument) { return reinterpret_cast<void*>(argument); }
+
+inline ScriptString* StringArgument(int32_t argument) {
+  return AsString(Address(argument));
 }
 
 // The STRING's text, "" for none.
 inline const char* TextArgument(int32_t argument) {
-  return engine::StringText(StringArgument(argument));
+  return StringText(StringArgument(argument));
 }
 
 // Runs `work`, giving `fallback` if it throws (an allocation that fails).
@@ -27,4 +30,4 @@ int32_t Guarded(int32_t fallback, Work work) noexcept {
   }
 }
 
-}  // namespace toolvane
+}  // namespace engine
