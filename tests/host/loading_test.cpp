@@ -49,6 +49,28 @@ TEST(PluginLoading, RealPluginsAreBothKept) {
   EXPECT_TRUE(Has(kept, "Toolvane.dll"));
 }
 
+// The entry of each real plug-in answers 511 whatever it is handed: it reads
+// no version and fails in no case, so the engine always keeps the plug-in.
+TEST(PluginEntry, RealEntriesAnswer511ForAnyRecord) {
+  host::EngineHost engine;
+  engine::EngineInterface otherVersion = *engine.Interface();
+  otherVersion.version = 600;
+  engine::EngineInterface noRecords{};
+  for (const char* file : {"Pinwork.dll", "Toolvane.dll"}) {
+    SCOPED_TRACE(file);
+    HMODULE module = LoadLibraryA((host::PluginFolder() + "\\" + file).c_str());
+    ASSERT_NE(module, nullptr);
+    auto entry = reinterpret_cast<int32_t(__cdecl*)(engine::EngineInterface*)>(
+        reinterpret_cast<void*>(GetProcAddress(module, "A5_DLLAPI")));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry(engine.Interface()), 511);
+    EXPECT_EQ(entry(&otherVersion), 511);
+    EXPECT_EQ(entry(&noRecords), 511);
+    EXPECT_EQ(entry(nullptr), 511);
+    FreeLibrary(module);
+  }
+}
+
 class BindingLayer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,6 +107,11 @@ TEST_F(BindingLayer, AnUnknownNameGivesNullAndReachesTheErrorDisplay) {
   EXPECT_EQ(Find("nobody_defined_this"), 0);
   ASSERT_FALSE(engine.Errors().empty());
   EXPECT_EQ(engine.Errors().back(), "nobody_defined_this");
+  engine.SetText("probe_name", "no_such_function");
+  EXPECT_EQ(engine.Call("ProbeFindFunction", Arg(probeName)), 0);
+  EXPECT_EQ(engine.Call("ProbeCall", Arg(probeName), 1, 2, 3), 0);
+  EXPECT_EQ(engine.Errors().back(), "no_such_function");
+  EXPECT_TRUE(engine.Messages().empty()) << "the layer adds no message of its own";
 }
 
 TEST_F(BindingLayer, ScriptFunctionsRunWithTheirArgumentsWhichAreRestoredAfterwards) {
