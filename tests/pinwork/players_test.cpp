@@ -1,4 +1,5 @@
 // The player table and turns, driven the way the game's scripts drive them.
+#include "game_fixture.h"
 #include "game_objects.h"
 #include "plugin_fixture.h"
 
@@ -51,6 +52,56 @@ TEST_F(PlayersTest, AnUnknownModeKeepsTheCount) {
   game->StartGame(3, "Anna", "Ben");
   game->StartGame(5, "Anna", "Ben");
   EXPECT_EQ(Value("bow_playernum"), IntToVar(2));
+}
+
+TEST_F(PlayersTest, AnUnknownModeKeepsTheTypes) {
+  game->StartGame(2, "Anna", "Ben");
+  game->StartGame(5, "Anna", "Ben");
+  Call("DLLplayerinfo_to_markarray", IntToVar(1));
+  EXPECT_EQ(Value("bow_player_type"), IntToVar(1)) << "still the computer";
+  game->StartGame(3, "Anna", "Ben");
+  game->StartGame(0, "Anna", "Ben");
+  Call("DLLplayerinfo_to_markarray", IntToVar(1));
+  EXPECT_EQ(Value("bow_player_type"), 0) << "still human";
+}
+
+TEST_F(PlayersTest, InitPlayerInfoStartsTheTurnObjectsAtZero) {
+  const char* turnObjects[] = {"bow_next_frame_flag", "bow_player_type", "bow_playerID",
+                               "bow_curr_frame", "bow_curr_ballnum"};
+  for (const char* name : turnObjects) Value(name) = IntToVar(3);
+  game->StartGame(1, "Anna", "Ben");
+  for (const char* name : turnObjects) EXPECT_EQ(Value(name), 0) << name;
+}
+
+TEST_F(PlayersTest, TheHumanAgainstTheComputerBowlsBallOne) {
+  game->StartGame(3, "Anna", "Ben");
+  Value("bow_curr_panelball") = IntToVar(4);
+  Call("DLLnext_player");
+  Call("DLLnext_player");  // Anna's record keeps ball 4
+  ASSERT_EQ(Value("bow_curr_panelball"), IntToVar(4));
+  game->StartGame(2, "Anna", "Ben");
+  Value("bow_playerID") = IntToVar(1);
+  Call("DLLnext_player");  // from the computer to Anna
+  EXPECT_EQ(Value("bow_curr_panelball"), IntToVar(1));
+}
+
+TEST_F(PlayersTest, LoadingARecordChangesNoTurn) {
+  game->StartGame(3, "Anna", "Ben");
+  game->markArray[0] = IntToVar(7);
+  Value("bow_curr_frame") = IntToVar(4);
+  Value("bow_curr_ballnum") = IntToVar(2);
+  Call("DLLnext_player");  // saves Anna's record; Ben's turn
+  Value("bow_next_frame_flag") = 0;
+  Value("bow_curr_panelball") = IntToVar(8);
+  EXPECT_EQ(Call("DLLplayerinfo_to_markarray", 0), 0);
+  EXPECT_EQ(game->markArray[0], IntToVar(7));
+  EXPECT_EQ(Value("bow_curr_frame"), IntToVar(4));
+  EXPECT_EQ(Value("bow_curr_ballnum"), 0) << "the ball of a frame is never saved";
+  EXPECT_EQ(Value("bow_player_type"), 0);
+  EXPECT_EQ(host->Text("bow_playername_str"), "Anna");
+  EXPECT_EQ(Value("bow_playerID"), IntToVar(1)) << "still Ben's turn";
+  EXPECT_EQ(Value("bow_next_frame_flag"), 0);
+  EXPECT_EQ(Value("bow_curr_panelball"), IntToVar(8));
 }
 
 TEST_F(PlayersTest, TheComputerGetsARandomBallThatSurvivesTheReset) {
@@ -134,6 +185,29 @@ TEST_F(PlayersTest, CleanClearsFramesButKeepsNamesAndTypes) {
   EXPECT_EQ(host->Text("bow_playername_str"), "Anna");
   Call("DLLplayerinfo_to_markarray", IntToVar(1));
   EXPECT_EQ(Value("bow_player_type"), IntToVar(1));
+}
+
+// The counters are read back through the game's result strings.
+class PlayerCountersTest : public GameTest {
+ protected:
+  std::string Text(const char* name) { return host->Text(name); }
+  WorkingFolder folder{false};  // no "prefs": no high-score file is written
+};
+
+TEST_F(PlayerCountersTest, CleanKeepsTheCountersAndANewGameResetsThem) {
+  StartGame(1, "Anna");
+  PlayTurn({90, 5, 2, 11});  // 5 strikes and 2 spares in 20 balls
+  EXPECT_EQ(Call("DLLclean_player_info"), 0);
+  Call("DLLget_winner");
+  EXPECT_EQ(Text("win_score_str"), "-99") << "the frames are cleared";
+  EXPECT_EQ(Text("win_strikes_str"), "5");
+  EXPECT_EQ(Text("win_spares_str"), "2");
+  EXPECT_EQ(Text("win_strikeper_str"), "25%");
+  StartGame(1, "Anna");
+  Call("DLLget_winner");
+  EXPECT_EQ(Text("win_strikes_str"), "0");
+  EXPECT_EQ(Text("win_spares_str"), "0");
+  EXPECT_EQ(Text("win_strikeper_str"), "0%");
 }
 
 TEST_F(PlayersTest, APositionOutsideTheTableNamesNoRecord) {
