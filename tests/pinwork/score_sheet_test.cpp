@@ -62,6 +62,41 @@ TEST_F(ScoreSheetTest, DisplayCopiesTheCurrentPlayersTextsCutToEachString) {
   EXPECT_EQ(SheetMark(*host, 1), "7  ");
 }
 
+TEST_F(ScoreSheetTest, DisplayShowsThePlayerThatBowlsIdNames) {
+  game->StartGame(3, "Anna", "Ben");
+  game->SetFrameScore(0, 7);
+  game->Ball(0, 0, 7);
+  Call("DLLnext_player");
+  game->SetFrameScore(0, 3);
+  game->Ball(0, 0, 3);
+  EXPECT_EQ(SheetMark(*host, 1), "3");
+  EXPECT_EQ(SheetScore(*host, 1), "3");
+  game->Value("bow_playerID") = 0;
+  EXPECT_EQ(Call("DLLdisplay_markstr"), 0);
+  EXPECT_EQ(host->Text("bow_mts_str1"), "7");
+  EXPECT_EQ(host->Text("panel_string_temp1"), "7");
+  for (int outside : {8, -1}) {
+    game->Value("bow_playerID") = IntToVar(outside);
+    EXPECT_EQ(Call("DLLdisplay_markstr"), 0);
+    EXPECT_EQ(host->Text("bow_mts_str1"), "7") << "no record: the strings stay";
+  }
+}
+
+TEST_F(ScoreSheetTest, BindingAgainReplacesEveryReference) {
+  host->RemoveObject("bow_marktext_panel10");
+  host->RemoveObject("bow_mts_str2");
+  EXPECT_EQ(Call("DLLset_mark_text_init"), 1);
+  EXPECT_EQ(Call("DLLget_mark_text", IntToVar(9)), 0) << "an undefined name binds nothing";
+  EXPECT_EQ(Call("DLLget_markstring", IntToVar(1), IntToVar(1)), 0);
+  EXPECT_EQ(Call("DLLset_mark_text_pos", 0, 0, 0), 1);
+  EXPECT_EQ(Call("DLLset_marktext_vis", IntToVar(1)), 0);
+  game->Ball(0, 0, 5);
+  EXPECT_EQ(SheetMark(*host, 1), "5");
+  void* replacement = host->DefineText("bow_marktext_panel10");
+  Call("DLLset_mark_text_init");
+  EXPECT_EQ(Call("DLLget_mark_text", IntToVar(9)), Arg(replacement));
+}
+
 struct TruncCase {
   int position;
   const char* source;
@@ -142,6 +177,11 @@ TEST_F(ScoreSheetTest, ThePanelBallsStandTogetherAndAMissingOneIsSkipped) {
   EXPECT_EQ(Call("DLLget_panelball", IntToVar(-3)), Arg(balls[1]));
   EXPECT_EQ(Call("DLLget_panelball", IntToVar(6)), Arg(balls[6]));
   EXPECT_EQ(Call("DLLget_panelball", IntToVar(7)), 0);
+  host->RemoveObject("ball_b1_ent");
+  void* third = host->DefineEntity("ball_b3_ent");
+  EXPECT_EQ(Call("DLLset_panel_ball"), 0);
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(1)), 0) << "the old reference is replaced";
+  EXPECT_EQ(Call("DLLget_panelball", IntToVar(3)), Arg(third));
 }
 
 }  // namespace
