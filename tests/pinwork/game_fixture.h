@@ -70,7 +70,7 @@ class GameTest : public PluginTest {
   // High-score strings of `length` bytes, bound as the scripts bind them.
   void BindHighscoreStrings(int length = 1024) {
     host::DefineHighscoreObjects(*host, length);
-    Call("DLLinit_highscore_str");
+    EXPECT_EQ(Call("DLLinit_highscore_str"), 0);
   }
 
   std::unique_ptr<GameObjects> game;

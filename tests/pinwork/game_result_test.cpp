@@ -124,6 +124,17 @@ TEST_F(GameResultTest, StrikePercentageOfTheWinnerAndInItsLine) {
             "<data pn=\"Anna\" sc=\"90\" sts=\"5\" sps=\"0\" st_p=\"25\">\r\n");
 }
 
+TEST_F(GameResultTest, EachCallDecidesAgainAndAppendsItsLinesAgain) {
+  StartGame(1, "Anna");
+  PlayTurn({90, 5, 0, 15});
+  Call("DLLget_winner");
+  host->SetText("win_name_str", "");
+  Call("DLLget_winner");
+  EXPECT_EQ(Text("win_name_str"), "Anna");
+  const std::string line = "<data pn=\"Anna\" sc=\"90\" sts=\"5\" sps=\"0\" st_p=\"25\">\r\n";
+  EXPECT_EQ(ReadWholeFile(folder.ScoreFile()), line + line);
+}
+
 TEST_F(GameResultTest, NoBallOrNoStrikeGivesZeroPercent) {
   StartGame(3, "Anna", "Ben");
   PlayTurn({0, 0, 0, 0});

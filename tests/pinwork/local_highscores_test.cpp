@@ -246,6 +246,15 @@ TEST_F(LocalHighscoreTest, MissingFileIntoAnEmptyListGivesNoPagesAndAnEmptyFile)
   EXPECT_EQ(Scores(), "");
 }
 
+TEST_F(LocalHighscoreTest, MissingFileIsWrittenAgainFromTheHeldList) {
+  WriteScores(Line("A", 100) + Line("B", 50));
+  Read();
+  DeleteFileA(folder.ScoreFile().c_str());
+  Read();
+  EXPECT_EQ(MaxPage(), IntToVar(1));
+  EXPECT_EQ(Scores(), Line("A", 100) + Line("B", 50));
+}
+
 TEST_F(LocalHighscoreTest, WithoutPrefsFolderNothingIsWritten) {
   WorkingFolder bare(false);
   Read();
