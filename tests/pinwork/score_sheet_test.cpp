@@ -184,4 +184,28 @@ TEST_F(ScoreSheetTest, ThePanelBallsStandTogetherAndAMissingOneIsSkipped) {
   EXPECT_EQ(Call("DLLget_panelball", IntToVar(3)), Arg(third));
 }
 
+// A freshly loaded plug-in holds no reference in any table: every function
+// of the sheet answers as for empty entries and touches no object.
+TEST(UnboundScoreSheet, EveryFunctionAnswersWithEmptyTables) {
+  host::EngineHost host;
+  ASSERT_EQ(host.LoadPlugins(host::PluginFolder()), 2);
+  GameObjects game(host);
+  DefineScoreSheet(host);
+  host.DefineEntity("ball_b1_ent");
+  void* text = host.Object("bow_marktext_panel1");
+  const var v[3] = {IntToVar(5), IntToVar(10), IntToVar(2)};
+  const int32_t vector = reinterpret_cast<int32_t>(v);
+  EXPECT_EQ(host.Call("DLLset_mark_text_pos", IntToVar(100), IntToVar(50), IntToVar(30)), 1);
+  EXPECT_EQ(host.Call("DLLset_marktext_vis", IntToVar(1)), 0);
+  EXPECT_EQ(Word(text, text::kFlags), 0) << "not bound, not touched";
+  EXPECT_EQ(host.Call("DLLdisplay_markstr"), 0);
+  EXPECT_EQ(host.Call("DLLget_mark_text", IntToVar(3)), 0);
+  EXPECT_EQ(host.Call("DLLget_markstring", 0, IntToVar(3)), 0);
+  EXPECT_EQ(host.Call("DLLinit_markbar_panel", vector), 1);
+  EXPECT_EQ(host.Call("DLLset_mark_panel_color", IntToVar(3), vector), 1);
+  EXPECT_EQ(host.Call("DLLset_mark_panel_color", IntToVar(10), vector), 1);
+  EXPECT_EQ(host.Call("DLLget_markbar_panel", IntToVar(3)), 0);
+  EXPECT_EQ(host.Call("DLLget_panelball", IntToVar(1)), 0) << "DLLset_panel_ball not called";
+}
+
 }  // namespace
