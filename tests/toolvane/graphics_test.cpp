@@ -201,6 +201,26 @@ TEST_F(GraphicsTest, RectangleSumsAreTakenBeforeTheConversion) {
   ExpectPatternAt(picture, 10, 20, 21, 30);
 }
 
+TEST_F(GraphicsTest, RelativeNamesAreSavedInTheCurrentDirectory) {
+  char saved[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, saved);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  SetRect(IntToVar(1), IntToVar(1), IntToVar(8), IntToVar(4));
+  EXPECT_EQ(Screenshot("relative.bmp", 0), IntToVar(1));
+  void* bitmap = host->DefineBmap("small_map");
+  d3d->AttachTexture(bitmap, 4, 4, &Pattern);
+  engine::ScriptString* name = host->DefineString("map_name", "small_map", 64);
+  engine::ScriptString* target = host->DefineString("map_file", "relative_map.bmp", 64);
+  EXPECT_EQ(Call("DllSaveBitmap", Arg(name), Arg(target)), IntToVar(1));
+  SetCurrentDirectoryA(saved);
+
+  Picture picture;
+  ASSERT_TRUE(ReadBitmapFile(ReadWholeFile(folder.File("relative.bmp")), &picture));
+  ExpectPatternAt(picture, 1, 1, 8, 4);
+  ASSERT_TRUE(ReadBitmapFile(ReadWholeFile(folder.File("relative_map.bmp")), &picture));
+  ExpectPatternAt(picture, 0, 0, 4, 4);
+}
+
 TEST_F(GraphicsTest, SaveBitmapWritesTheTopLevelOfTheBitmapsTexture) {
   void* bitmap = host->DefineBmap("logo_map");
   auto colour = [](int x, int y) { return Pattern(x * 3, y * 5); };
