@@ -282,6 +282,12 @@ TEST_F(RegistryTest, WritersGiveOneAlsoWhenTheSystemRefuses) {
   EXPECT_FALSE(KeyExists(Key("gone"))) << "nothing brought the key back";
   EXPECT_EQ(Reg("DllGetRegValueStr", "a"), -1) << "a read does report the refusal";
   EXPECT_EQ(Received(), "untouched");
+  // Every step of a listing fails now and goes on to the next index: the
+  // listing ends at its limit, with empty names only.
+  EXPECT_EQ(Reg("DllRegEnumValues"), 2);
+  EXPECT_EQ(Received(), std::string(510, '|'));
+  EXPECT_EQ(Reg("DllRegEnumKeys"), 2);
+  EXPECT_EQ(Received(), std::string(4093, '\n'));
   EXPECT_EQ(Reg("DllCloseRegKey"), 1);
 }
 
