@@ -214,6 +214,11 @@ TEST_F(OnlinePagesTest, EmptyEnvelopeStillWritesTheRanks) {
   EXPECT_EQ(Text("highscore_pname_str"), "");
   EXPECT_EQ(Text("highscore_pindex_str"), Ranks(21));
   EXPECT_EQ(Serve(1, 1000), 0) << "a page without entries leaves its slot free";
+
+  Write(Page({"pn=Ann"}), 1, 1000);
+  ASSERT_EQ(Serve(1, 1001), kDone);
+  EXPECT_EQ(Write("<bgamedata><data \r\n   \r\n></bgamedata>", 1, 1002), kDone);
+  EXPECT_EQ(Serve(1, 1003), 0) << "read again without entries, the page's slot is free";
 }
 
 TEST_F(OnlinePagesTest, SpacingRule) {
@@ -335,6 +340,10 @@ TEST_F(OnlinePagesTest, ConfigPageFaultsChangeNothing) {
   unchanged("no end marker");
   EXPECT_EQ(HttpType(Page({"rank=1", "url=2"})), kDone);
   unchanged("no key");
+  EXPECT_EQ(HttpType("<bgamedata><data ></bgamedata>"), kDone);
+  unchanged("no token");
+  EXPECT_EQ(HttpType("<bgamedata><data \r\n \t \r\n></bgamedata>"), kDone);
+  unchanged("white space only");
   EXPECT_EQ(HttpType("<bgamedata><data sco_rank=1\r\n></bgamedata>"), kDone);
   unchanged("key read one character late");
   EXPECT_EQ(Call("DLLget_http_type", Arg(host->String("page_text"))), kDone);
