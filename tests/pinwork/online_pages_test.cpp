@@ -306,6 +306,21 @@ TEST_F(OnlinePagesTest, FullCacheTakesSamePageOrStaleSlots) {
   EXPECT_EQ(Serve(3, 1062), kDone) << "page 3 was read again at 1010";
 }
 
+// A page read again goes to the first slot that is free, its own or stale,
+// so a free slot before its own takes the new copy and the old one stays.
+TEST_F(OnlinePagesTest, PageReadAgainTakesAnEarlierFreeSlot) {
+  const std::string empty = "<bgamedata><data ></bgamedata>";
+  Write(Page({"pn=Five"}), 5, 1000);  // slot 0
+  Write(Page({"pn=Old"}), 3, 1000);   // slot 1
+  Write(empty, 5, 1000);              // frees slot 0
+  Write(Page({"pn=New"}), 3, 1001);   // slot 0
+  ASSERT_EQ(Serve(3, 1002), kDone);
+  EXPECT_EQ(Text("highscore_pname_str"), "New\n");
+  Write(empty, 3, 1002);  // page 3's first slot, slot 0, is free again
+  ASSERT_EQ(Serve(3, 1003), kDone);
+  EXPECT_EQ(Text("highscore_pname_str"), "Old\n") << "the first copy kept slot 1";
+}
+
 TEST_F(OnlinePagesTest, ConfigPageSetsRankAndAddresses) {
   EXPECT_EQ(HttpType(Page({"sco_rank=12", "download_url=http://dl.example/a?b=c",
                            "upload_url=http://up.example/u"})),
