@@ -80,24 +80,32 @@ SCRIPT_FUNCTION(DLLget_AI_startbowl) { return GetAIStartBowl(Address(arg1)); }
 SCRIPT_FUNCTION(DLLget_next_rdata) { return PlayNextReplayStep(); }
 
 // ---- online high-score and configuration pages
-SCRIPT_FUNCTION(DLLwrite_g_highScore) { return WriteOnlineHighscore(engine::StringArgument(arg1), arg2, arg3); }
+SCRIPT_FUNCTION(DLLwrite_g_highScore) {
+  return Guarded(0, [&] { return WriteOnlineHighscore(engine::StringArgument(arg1), arg2, arg3); });
+}
 SCRIPT_FUNCTION(DLLget_page_buff) { return GetPageBuffer(arg1, arg2); }
-SCRIPT_FUNCTION(DLLget_http_type) { return GetHttpType(engine::StringArgument(arg1)); }
+SCRIPT_FUNCTION(DLLget_http_type) {
+  return Guarded(0, [&] { return GetHttpType(engine::StringArgument(arg1)); });
+}
 
 // ---- system information strings
 SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
-SCRIPT_FUNCTION(DLLsave_config) { return SaveConfig(); }
+SCRIPT_FUNCTION(DLLsave_config) { return Guarded(0, SaveConfig); }
 SCRIPT_FUNCTION(DLLload_config) { return Guarded(0, LoadConfig); }  // a file of any size
 
 // ---- profile file
-SCRIPT_FUNCTION(DLLwrite_profile) { return WriteProfile(engine::StringArgument(arg1)); }
+SCRIPT_FUNCTION(DLLwrite_profile) {
+  return Guarded(0, [&] { return WriteProfile(engine::StringArgument(arg1)); });
+}
 SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::StringArgument(arg1)); }
 
 // ---- material settings
 SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
-SCRIPT_FUNCTION(DLLsave_sys_mat) { return SaveSysMat(engine::StringArgument(arg1)); }
+SCRIPT_FUNCTION(DLLsave_sys_mat) {
+  return Guarded(0, [&] { return SaveSysMat(engine::StringArgument(arg1)); });
+}
 SCRIPT_FUNCTION(DLLload_sys_mat) {  // a file of any size
   return Guarded(0, [&] { return LoadSysMat(engine::StringArgument(arg1)); });
 }

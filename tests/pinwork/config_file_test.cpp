@@ -58,6 +58,7 @@ class ConfigFileTest : public PluginTest {
 };
 
 TEST_F(ConfigFileTest, SavedFileHasTheTwoLines) {
+  WriteWholeFile("prefs\\config.dat", std::string(500, 'x'));  // replaced whole
   SetAll(FloatToVar(50.7), FloatToVar(-0.5), IntToVar(1), 0, "Anna", "Ben");
   EXPECT_EQ(Call("DLLsave_config"), 0);
   EXPECT_EQ(File(),

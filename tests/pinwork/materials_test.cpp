@@ -68,9 +68,14 @@ TEST_F(MaterialsTest, SavedFileHoldsASectionPerMaterialInRegistrationOrder) {
   laneValues[0] = 12;
   laneValues[12] = -1;
   EXPECT_EQ(File(), Section("lane", laneValues) + Section("wood", Ordinals()));
+
+  EXPECT_EQ(Load(), 0);
+  EXPECT_EQ(Word(lane, material::kAmbientBlue), IntToVar(12)) << "loads back whole";
+  EXPECT_EQ(Word(lane, material::kScale2), IntToVar(-1));
 }
 
 TEST_F(MaterialsTest, EmptyTableSavesAnEmptyFile) {
+  SetFile("[old]\r\npower=1;\r\n");  // replaced whole
   Save();
   EXPECT_TRUE(FileExists(folder.File("materials.txt")));
   EXPECT_EQ(File(), "");
@@ -171,8 +176,10 @@ TEST_F(MaterialsTest, OnlyMaterialsAreRegisteredOrWritten) {
   void* title = host->DefineObject("title_panel", engine::kTypePanel, 64);
   Register(ball);
   Register(title);
+  Register(nullptr);
   Save();
   EXPECT_EQ(File(), "");
+  EXPECT_EQ(Call("DLLtest_mat", 0), 0);
   Call("DLLtest_mat", Arg(ball));
   EXPECT_EQ(Word(ball, material::kScale2), 0);
 

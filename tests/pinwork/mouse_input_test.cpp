@@ -114,6 +114,11 @@ TEST_F(MouseInputTest, ClientRectangleOfNoWindowIsEmpty) {
 }
 
 TEST_F(MouseInputTest, ForceIsTheMoveBetweenTheLastTwoPositions) {
+  FillVector(IntToVar(9));
+  EXPECT_EQ(Call("DLLget_APImouse_force", Arg(vec)), 0);
+  EXPECT_EQ(vec[0], 0) << "no position read yet: both entries at (0, 0)";
+  EXPECT_EQ(vec[1], 0);
+
   MoveCursorTo(100, 200);
   EXPECT_EQ(Call("DLLget_APImouse_pos", Arg(vec)), 0);
   EXPECT_EQ(vec[0], IntToVar(100));
@@ -290,7 +295,9 @@ TEST_F(MouseInputTest, WindowThatRefusesTheMouseShowsTheMessageEachTime) {
     EXPECT_EQ(Call("DLLcreate_DImouse"), 0);
     EXPECT_EQ(Call("DLLcreate_DImouse"), 0);
     EXPECT_EQ(host->Messages(), (std::vector<std::string>{kCreateError, kCreateError}));
+    EXPECT_EQ(Call("DLLset_mouse_bg", Arg(vec)), IntToVar(1)) << "the device stays";
     EXPECT_EQ(Call("DLLFreeDirectInput"), 0);
+    EXPECT_EQ(Call("DLLset_mouse_bg", Arg(vec)), 0) << "until it is released";
   }
   host->ClearLogs();
   host->DirectX()->mainWindow = host->Window();

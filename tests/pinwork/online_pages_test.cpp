@@ -214,6 +214,11 @@ TEST_F(OnlinePagesTest, EmptyEnvelopeStillWritesTheRanks) {
   EXPECT_EQ(Text("highscore_pname_str"), "");
   EXPECT_EQ(Text("highscore_pindex_str"), Ranks(21));
   EXPECT_EQ(Serve(1, 1000), 0) << "a page without entries leaves its slot free";
+
+  Write(Page({"pn=Ann"}), 1, 1000);
+  ASSERT_EQ(Serve(1, 1001), kDone);
+  EXPECT_EQ(Write("<bgamedata><data \r\n   \r\n></bgamedata>", 1, 1002), kDone);
+  EXPECT_EQ(Serve(1, 1003), 0) << "read again without entries, the page's slot is free";
 }
 
 TEST_F(OnlinePagesTest, SpacingRule) {
@@ -301,6 +306,21 @@ TEST_F(OnlinePagesTest, FullCacheTakesSamePageOrStaleSlots) {
   EXPECT_EQ(Serve(3, 1062), kDone) << "page 3 was read again at 1010";
 }
 
+// A page read again goes to the first slot that is free, its own or stale,
+// so a free slot before its own takes the new copy and the old one stays.
+TEST_F(OnlinePagesTest, PageReadAgainTakesAnEarlierFreeSlot) {
+  const std::string empty = "<bgamedata><data ></bgamedata>";
+  Write(Page({"pn=Five"}), 5, 1000);  // slot 0
+  Write(Page({"pn=Old"}), 3, 1000);   // slot 1
+  Write(empty, 5, 1000);              // frees slot 0
+  Write(Page({"pn=New"}), 3, 1001);   // slot 0
+  ASSERT_EQ(Serve(3, 1002), kDone);
+  EXPECT_EQ(Text("highscore_pname_str"), "New\n");
+  Write(empty, 3, 1002);  // page 3's first slot, slot 0, is free again
+  ASSERT_EQ(Serve(3, 1003), kDone);
+  EXPECT_EQ(Text("highscore_pname_str"), "Old\n") << "the first copy kept slot 1";
+}
+
 TEST_F(OnlinePagesTest, ConfigPageSetsRankAndAddresses) {
   EXPECT_EQ(HttpType(Page({"sco_rank=12", "download_url=http://dl.example/a?b=c",
                            "upload_url=http://up.example/u"})),
@@ -335,6 +355,10 @@ TEST_F(OnlinePagesTest, ConfigPageFaultsChangeNothing) {
   unchanged("no end marker");
   EXPECT_EQ(HttpType(Page({"rank=1", "url=2"})), kDone);
   unchanged("no key");
+  EXPECT_EQ(HttpType("<bgamedata><data ></bgamedata>"), kDone);
+  unchanged("no token");
+  EXPECT_EQ(HttpType("<bgamedata><data \r\n \t \r\n></bgamedata>"), kDone);
+  unchanged("white space only");
   EXPECT_EQ(HttpType("<bgamedata><data sco_rank=1\r\n></bgamedata>"), kDone);
   unchanged("key read one character late");
   EXPECT_EQ(Call("DLLget_http_type", Arg(host->String("page_text"))), kDone);

@@ -128,6 +128,8 @@ TEST_F(ProfileFileTest, ReaderNeedsAllHundredTwentyEightBytes) {
   WriteWholeFile(folder.File("player.pro"), stored + std::string(72, '\x12'));
   Read();
   EXPECT_EQ(Bonus(), IntToVar(7)) << "a longer file is read from its first 128 bytes";
+  Write();
+  EXPECT_EQ(ReadWholeFile(folder.File("player.pro")).size(), 128u) << "replaced whole";
 
   host->SetText("profile_file", folder.File("missing.pro"));
   Bonus() = 99;

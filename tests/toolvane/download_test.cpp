@@ -157,6 +157,8 @@ TEST_F(DownloadTest, StopThatNoReportAnsweredNeverAbortsTheNextDownload) {
   LoopbackHttpServer silent({"", 0, 0, true});  // never answers
   ASSERT_TRUE(silent.Listening());
   ASSERT_EQ(Start(silent.Url("/silent.bin"), folder.File("silent.bin")), IntToVar(1));
+  EXPECT_EQ(Call("DllDownloadGetProgress"), 0) << "right after the start";
+  EXPECT_EQ(Call("DllDownloadGetMaxProgress"), 0);
   ASSERT_TRUE(silent.WaitForRequests(1, 20000));
   Sleep(300);  // the reports of connecting and sending are over
   EXPECT_EQ(Call("DllDownloadGetProgress"), 0) << "no data reported yet";

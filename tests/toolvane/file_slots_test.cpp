@@ -33,6 +33,8 @@ TEST_F(FileSlotsTest, TheTableHands128SlotsLowestFirst) {
   WriteWholeFile(file, "x");
   for (int h = 0; h < 128; ++h) ASSERT_EQ(Open(file, kRead), IntToVar(h));
   EXPECT_EQ(Open(file, kRead), IntToVar(-2)) << "all 128 slots taken";
+  EXPECT_EQ(Open(Path("new.bin"), kWrite), IntToVar(-2));
+  EXPECT_FALSE(FileExists(Path("new.bin"))) << "a full table opens nothing";
   EXPECT_EQ(Call("DllFClose", IntToVar(5)), IntToVar(1));
   EXPECT_EQ(Call("DllFClose", IntToVar(5)), IntToVar(-1)) << "already free";
   EXPECT_EQ(Open(file, kRead), IntToVar(5)) << "the freed slot is handed out again";
@@ -97,15 +99,42 @@ TEST_F(FileSlotsTest, TheOpenModeDecidesWhatIsRefused) {
 }
 
 TEST_F(FileSlotsTest, AModeOutsideOneToSixOpensForWritingOnly) {
-  int32_t h = OpenWith("old", 9);
-  EXPECT_EQ(h, IntToVar(0));
-  EXPECT_EQ(ReadWholeFile(file), "") << "opened with \"w\"";
-  EXPECT_EQ(Call("DllReadInt", h), IntToVar(-2));
-  EXPECT_EQ(Call("DllWriteString", h, Str("new")), IntToVar(1));
   WriteWholeFile(Path("other.bin"), "x");
-  EXPECT_EQ(Open(Path("other.bin"), kRead), IntToVar(1)) << "the slot is taken";
-  Call("DllFClose", h);
-  EXPECT_EQ(ReadWholeFile(file), "new");
+  for (int mode : {9, 0, -1}) {  // 0 would otherwise mark the slot free
+    int32_t h = OpenWith("old", mode);
+    EXPECT_EQ(h, IntToVar(0)) << "mode " << mode;
+    EXPECT_EQ(ReadWholeFile(file), "") << "opened with \"w\", mode " << mode;
+    EXPECT_EQ(Call("DllReadInt", h), IntToVar(-2)) << "mode " << mode;
+    EXPECT_EQ(Call("DllWriteString", h, Str("new")), IntToVar(1));
+    EXPECT_EQ(Open(Path("other.bin"), kRead), IntToVar(1)) << "the slot is taken, mode " << mode;
+    Call("DllFClose", IntToVar(1));
+    Call("DllFClose", h);
+    EXPECT_EQ(ReadWholeFile(file), "new") << "mode " << mode;
+  }
+}
+
+// Handles are taken with VarToInt, which rounds down.
+TEST_F(FileSlotsTest, AFractionalHandleNamesTheSlotBelowIt) {
+  int32_t h = OpenWith("ABCD");
+  ASSERT_EQ(h, IntToVar(0));
+  EXPECT_EQ(Call("DllReadShort", h + 512), IntToVar(('B' << 8) | 'A')) << "0.5 names slot 0";
+  EXPECT_EQ(Call("DllGetFileCursor", h + 1023), IntToVar(2));
+  EXPECT_EQ(Call("DllReadShort", -512), IntToVar(-1)) << "-0.5 names slot -1";
+  EXPECT_EQ(Call("DllFClose", h + 512), IntToVar(1));
+  EXPECT_EQ(Call("DllFClose", h), IntToVar(-1));
+}
+
+// Lengths and positions from 2097152 bytes on do not fit a var: they come
+// back wrapped, as IntToVar keeps only the low 32 bits.
+TEST_F(FileSlotsTest, LengthsBeyondTheVarRangeComeBackWrapped) {
+  const int32_t size = 2097152 + 3;
+  WriteWholeFile(file, std::string(size, 'z'));
+  EXPECT_EQ(Call("DllGetLengthFromFile", Str(file)), IntToVar(size));
+  EXPECT_LT(Call("DllGetLengthFromFile", Str(file)), 0) << "wrapped, not refused with -2";
+  int32_t h = Open(file, kRead);
+  EXPECT_EQ(Call("DllGetLengthFromId", h), IntToVar(size));
+  EXPECT_EQ(Call("DllFileSeekFromEnd", h, 0), IntToVar(1));
+  EXPECT_EQ(Call("DllGetFileCursor", h), IntToVar(size));
 }
 
 struct Encoding {

@@ -103,6 +103,12 @@ void ExpectPatternAt(const Picture& picture, int left, int top, int width, int h
   EXPECT_EQ(wrong, 0);
 }
 
+// The object's reference count as it stands.
+ULONG References(IUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
 class GraphicsTest : public PluginTest {
  protected:
   void SetUp() override {
@@ -144,7 +150,12 @@ TEST_P(ScreenshotFormatTest, SavesTheRectangleOfTheBackBuffer) {
       << "bottom, returned plain";
   std::string path = folder.File(std::string("shot.") + GetParam().name);
   WriteWholeFile(path, "an older file that the screenshot replaces");
+  IDirect3DSurface9* backBuffer = nullptr;
+  ASSERT_EQ(d3d->Device()->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer), D3D_OK);
+  ULONG references = References(backBuffer);
   EXPECT_EQ(Screenshot(path, GetParam().code), IntToVar(1));
+  EXPECT_EQ(References(backBuffer), references) << "the back buffer is released again";
+  backBuffer->Release();
   Picture picture;
   std::string saved = ReadWholeFile(path);
   ASSERT_TRUE(GetParam().read(saved, &picture)) << "an image file of " << saved.size() << " bytes: " << ::testing::PrintToString(saved.substr(0, 128));
@@ -190,15 +201,38 @@ TEST_F(GraphicsTest, RectangleSumsAreTakenBeforeTheConversion) {
   ExpectPatternAt(picture, 10, 20, 21, 30);
 }
 
+TEST_F(GraphicsTest, RelativeNamesAreSavedInTheCurrentDirectory) {
+  char saved[MAX_PATH];
+  GetCurrentDirectoryA(MAX_PATH, saved);
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  SetRect(IntToVar(1), IntToVar(1), IntToVar(8), IntToVar(4));
+  EXPECT_EQ(Screenshot("relative.bmp", 0), IntToVar(1));
+  void* bitmap = host->DefineBmap("small_map");
+  d3d->AttachTexture(bitmap, 4, 4, &Pattern);
+  engine::ScriptString* name = host->DefineString("map_name", "small_map", 64);
+  engine::ScriptString* target = host->DefineString("map_file", "relative_map.bmp", 64);
+  EXPECT_EQ(Call("DllSaveBitmap", Arg(name), Arg(target)), IntToVar(1));
+  SetCurrentDirectoryA(saved);
+
+  Picture picture;
+  ASSERT_TRUE(ReadBitmapFile(ReadWholeFile(folder.File("relative.bmp")), &picture));
+  ExpectPatternAt(picture, 1, 1, 8, 4);
+  ASSERT_TRUE(ReadBitmapFile(ReadWholeFile(folder.File("relative_map.bmp")), &picture));
+  ExpectPatternAt(picture, 0, 0, 4, 4);
+}
+
 TEST_F(GraphicsTest, SaveBitmapWritesTheTopLevelOfTheBitmapsTexture) {
   void* bitmap = host->DefineBmap("logo_map");
   auto colour = [](int x, int y) { return Pattern(x * 3, y * 5); };
-  ASSERT_NE(d3d->AttachTexture(bitmap, 64, 32, colour), nullptr);
+  IDirect3DTexture9* texture = d3d->AttachTexture(bitmap, 64, 32, colour);
+  ASSERT_NE(texture, nullptr);
+  ULONG references = References(texture);
   host->DefineBmap("no_texture_map");
   engine::ScriptString* name = host->DefineString("map_name", "logo_map", 64);
   engine::ScriptString* target = host->DefineString("map_file", folder.File("logo.bmp"), 260);
 
   EXPECT_EQ(Call("DllSaveBitmap", Arg(name), Arg(target)), IntToVar(1));
+  EXPECT_EQ(References(texture), references) << "the texture's surface is released again";
   Picture picture;
   ASSERT_TRUE(ReadBitmapFile(ReadWholeFile(folder.File("logo.bmp")), &picture));
   ASSERT_EQ(picture.width, 64);

@@ -196,6 +196,30 @@ TEST_F(Mp3Test, LoopingRestartsOnlyThroughTheLooperWhilePlaying) {
   EXPECT_TRUE(WaitForEnd(looping, 0)) << "no restart after tune(-1, -1, 0)";
 }
 
+TEST_F(Mp3Test, ResumeTakesLoopingFromTheLastPlay) {
+  int32_t looping = Init(MediaFile("tone_1s.mp3"));
+  ASSERT_EQ(Call("dll_mp3playloop", looping), IntToVar(1));
+  ASSERT_TRUE(WaitForEnd(looping));
+  // Paused, the loop step leaves it alone.
+  Call("dll_mp3pause", looping);
+  Call("dll_mp3looper", looping);
+  EXPECT_EQ(Call("dll_mp3state", looping), kPaused);
+  EXPECT_TRUE(WaitForEnd(looping, 0)) << "not restarted while paused";
+  Call("dll_mp3resume", looping);
+  ASSERT_TRUE(WaitForEnd(looping));
+  Call("dll_mp3looper", looping);
+  EXPECT_LT(PositionMs(looping), 300) << "resume restored looping";
+
+  // Tune switches looping off, but not the last play's loop: a later
+  // resume brings it back.
+  Call("dll_mp3tune", looping, IntToVar(-1), IntToVar(-1), 0);
+  Call("dll_mp3pause", looping);
+  Call("dll_mp3resume", looping);
+  ASSERT_TRUE(WaitForEnd(looping));
+  Call("dll_mp3looper", looping);
+  EXPECT_LT(PositionMs(looping), 300) << "looping again after the resume";
+}
+
 TEST_F(Mp3Test, APlainPlayIsNotRestartedByTheLooper) {
   int32_t once = Init(MediaFile("tone_1s.mp3"));
   ASSERT_EQ(Call("dll_mp3play", once), IntToVar(1));

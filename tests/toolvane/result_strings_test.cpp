@@ -32,6 +32,21 @@ TEST_F(ResultStringsTest, TheSecondTextReplacesTheFirstAndIsCutToTheBuffer) {
   Call("DllFClose", h);
 }
 
+// The string is bound at its first text: a string defined later under the
+// same name is never looked up, and every later text goes to the first one.
+TEST_F(ResultStringsTest, TheStringIsLookedUpOnlyAtTheFirstText) {
+  engine::ScriptString* first = host->DefineString("DllReceiveStr1", "", 256);
+  CurrentDirectoryScope inFolder(folder.path());
+  EXPECT_EQ(Call("DllGetPath"), IntToVar(1));
+  host->RemoveObject("DllReceiveStr1");
+  host->DefineString("DllReceiveStr1", "second", 256);
+  EXPECT_EQ(Call("DllGetWindowsPath"), IntToVar(1));
+  char windows[MAX_PATH] = {};
+  GetWindowsDirectoryA(windows, MAX_PATH);
+  EXPECT_EQ(std::string(first->chars), windows);
+  EXPECT_EQ(host->Text("DllReceiveStr1"), "second");
+}
+
 TEST_F(ResultStringsTest, AMissingStringIsLookedUpOnceAndItsTextsDropped) {
   host->DefineString("DllReceiveStr2", "untouched", 32);
   EXPECT_EQ(Call("DllGetPath"), IntToVar(1));

@@ -100,6 +100,35 @@ TEST_F(ShellTest, LocalNamesAreJoinedToTheCurrentDirectory) {
   }
 }
 
+TEST_F(ShellTest, AtADriveRootTheBackslashIsStillAdded) {
+  // The current directory C:\ ends in a backslash of its own; the joined
+  // path C:\\name still names the file in the root.
+  std::string name = "toolvane_root_" + std::to_string(GetCurrentProcessId()) + ".exe";
+  std::string program = "C:\\" + name;
+  PlaceRecorder(program);
+  ASSERT_TRUE(SetCurrentDirectoryA("C:\\"));
+  EXPECT_EQ(Call("DllOpenFileLocal", Text(name)), IntToVar(1));
+  Record record;
+  bool started = WaitForRecord(program, &record);
+  SetCurrentDirectoryA(startDirectory.c_str());
+  for (int tries = 0; !DeleteFileA(program.c_str()) && tries < 100; ++tries) Sleep(50);
+  ASSERT_TRUE(started) << name << " in the root was not started";
+  EXPECT_EQ(record.show, SW_SHOWMAXIMIZED);
+}
+
+TEST_F(ShellTest, WhatCannotBeOpenedStillGivesOne) {
+  ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
+  const std::pair<const char*, std::string> cases[] = {
+      {"DllOpenInternet", folder.File("missing.exe")},
+      {"DllOpenFileAbsolut", folder.File("missing document.pdf")},
+      {"DllOpenFileAbsolut", folder.path() + "\\no folder\\x.exe"},
+      {"DllOpenFileLocal", "missing.exe"},
+  };
+  for (const auto& [function, target] : cases) {
+    EXPECT_EQ(Call(function, Text(target)), IntToVar(1)) << function << " " << target;
+  }
+}
+
 TEST_F(ShellTest, NothingIsOpenedForAJoinedPathBeyondItsBuffer) {
   ASSERT_TRUE(SetCurrentDirectoryA(folder.path().c_str()));
   std::string program = folder.File("cut.exe");

@@ -272,6 +272,40 @@ TEST_F(RegistryTest, ListsOfNames) {
   EXPECT_EQ(Received(), "\n||");
 }
 
+TEST_F(RegistryTest, WritersGiveOneAlsoWhenTheSystemRefuses) {
+  ASSERT_EQ(Reg("DllCreateRegKey", Key("gone")), 1);
+  ASSERT_EQ(Reg("DllRemoveRegKey", Key("gone")), 1);  // the open key is deleted
+  EXPECT_EQ(Reg("DllCreateRegValueStr", "a", "text"), 1);
+  EXPECT_EQ(RegNumber("DllCreateRegValueVar", "b", IntToVar(3)), 1);
+  EXPECT_EQ(Reg("DllCreateRegValueBin", "c", "4"), 1);
+  EXPECT_EQ(Reg("DllRemoveRegValue", "a"), 1);
+  EXPECT_FALSE(KeyExists(Key("gone"))) << "nothing brought the key back";
+  EXPECT_EQ(Reg("DllGetRegValueStr", "a"), -1) << "a read does report the refusal";
+  EXPECT_EQ(Received(), "untouched");
+  // Every step of a listing fails now and goes on to the next index: the
+  // listing ends at its limit, with empty names only.
+  EXPECT_EQ(Reg("DllRegEnumValues"), 2);
+  EXPECT_EQ(Received(), std::string(510, '|'));
+  EXPECT_EQ(Reg("DllRegEnumKeys"), 2);
+  EXPECT_EQ(Received(), std::string(4093, '\n'));
+  EXPECT_EQ(Reg("DllCloseRegKey"), 1);
+}
+
+TEST_F(RegistryTest, AValueTooLargeToReadDoesNotEndTheValueList) {
+  // The enumeration's data buffer holds 256 bytes: the large value's step
+  // is answered with a failure (here without a name), and the list goes on
+  // past it.
+  ASSERT_EQ(MakeKey(Key("mixed")), ERROR_SUCCESS);
+  WriteRaw(Key("mixed"), "first", REG_SZ, std::string("1", 2));
+  WriteRaw(Key("mixed"), "large", REG_BINARY, std::string(600, 'x'));
+  WriteRaw(Key("mixed"), "last", REG_SZ, std::string("3", 2));
+  ASSERT_EQ(Reg("DllOpenRegKey", Key("mixed")), 1);
+  EXPECT_EQ(Reg("DllRegEnumValues"), 1);
+  std::string list = Received();
+  EXPECT_EQ(list.substr(0, 6), "first|") << list;
+  EXPECT_EQ(list.substr(list.size() - 7), "|last||") << list;
+}
+
 // Lists near their limits: `count` names of `nameLength` characters, the
 // last of `lastLength`, with the result and the delivered text's length.
 struct ListLimitCase {
