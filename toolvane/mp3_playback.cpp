@@ -30,6 +30,16 @@ Mp3Player* FindMp3Player(engine::var handle) {
   return players[slot];
 }
 
+namespace {
+// Runs one action on the player; 1 done, 0 for a handle that names none.
+int32_t Done(engine::var handle, void (Mp3Player::*action)()) {
+  return OnPlayer(handle, kNothing, [action](Mp3Player& p) {
+    (p.*action)();
+    return Result(kDone);
+  });
+}
+}  // namespace
+
 int32_t Mp3Init(const char* file) {
   for (int slot = 0; slot < kPlayerSlots; ++slot) {
     if (players[slot] != nullptr) continue;
@@ -65,33 +75,13 @@ int32_t Mp3PlayLoop(engine::var handle) {
   });
 }
 
-int32_t Mp3Stop(engine::var handle) {
-  return OnPlayer(handle, kNothing, [](Mp3Player& p) {
-    p.Stop();
-    return Result(kDone);
-  });
-}
+int32_t Mp3Stop(engine::var handle) { return Done(handle, &Mp3Player::Stop); }
 
-int32_t Mp3Pause(engine::var handle) {
-  return OnPlayer(handle, kNothing, [](Mp3Player& p) {
-    p.Pause();
-    return Result(kDone);
-  });
-}
+int32_t Mp3Pause(engine::var handle) { return Done(handle, &Mp3Player::Pause); }
 
-int32_t Mp3Resume(engine::var handle) {
-  return OnPlayer(handle, kNothing, [](Mp3Player& p) {
-    p.Resume();
-    return Result(kDone);
-  });
-}
+int32_t Mp3Resume(engine::var handle) { return Done(handle, &Mp3Player::Resume); }
 
-int32_t Mp3Looper(engine::var handle) {
-  return OnPlayer(handle, kNothing, [](Mp3Player& p) {
-    p.LoopStep();
-    return Result(kDone);
-  });
-}
+int32_t Mp3Looper(engine::var handle) { return Done(handle, &Mp3Player::LoopStep); }
 
 int32_t Mp3State(engine::var handle) {
   return OnPlayer(handle, kNothing, [](Mp3Player& p) {
