@@ -10,11 +10,12 @@ release_codename() {
 
 # Prints "URI KEYRING" (KEYRING "-" when the entry names none) of the
 # machine's apt entry for the release itself with the main component.
+# ETC_APT is /etc/apt unless named.
 main_archive() {
-  local codename=$1
+  local codename=$1 etc=${2:-/etc/apt}
   local files=()
-  [ -f /etc/apt/sources.list ] && files+=(/etc/apt/sources.list)
-  files+=(/etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+  [ -f "$etc/sources.list" ] && files+=("$etc/sources.list")
+  files+=("$etc"/sources.list.d/*.list "$etc"/sources.list.d/*.sources)
   local entries
   entries=$(for f in "${files[@]}"; do
               [ -f "$f" ] || continue
@@ -23,12 +24,12 @@ main_archive() {
                 *) one_line_entries <"$f" ;;
               esac
             done)
-  # The release's own suite first; else one that is not an updates,
-  # security or backports suite (a machine that names its release "stable").
+  # The release's own suite first; else the one a machine names by its
+  # alias ("stable"), never another vendor's suite.
   awk -v c="$codename" '
     $1 == c { print $2, $3; found = 1; exit }
-    !other && $1 !~ /-(updates|security|backports)$|\/updates$/ { other = $2 " " $3 }
-    END { if (!found && other) print other }' <<<"$entries"
+    !alias && $1 ~ /^(stable|testing|unstable|sid)$/ { alias = $2 " " $3 }
+    END { if (!found && alias) print alias }' <<<"$entries"
 }
 
 # "SUITE URI KEYRING" for each entry with main, from one-line sources.

@@ -86,5 +86,10 @@ else
       tar -x -C "$i386_qemu_root" ./usr/bin/qemu-i386 ./usr/share/qemu/binfmt.d/qemu-i386.conf
     rm -rf "$download"
   fi
-  "$here/scripts/with-i386.sh" /lib/ld-linux.so.2 --version >/dev/null
+  # Only a program that runs under qemu traces its calls for QEMU_STRACE.
+  trace=$("$here/scripts/with-i386.sh" env QEMU_STRACE=1 /lib/ld-linux.so.2 --version 2>&1 >/dev/null)
+  if ! grep -q 'exit_group(0)' <<<"$trace"; then
+    echo "setup: i386 programs do not reach qemu-user through binfmt_misc" >&2
+    exit 1
+  fi
 fi
