@@ -19,28 +19,23 @@ if [ ! -x "$i386_qemu" ] || [ ! -f "$i386_binfmt_conf" ]; then
 fi
 export PINWORK_I386_ROUTE=qemu
 line=$(i386_binfmt_line)
-if ! unshare --user --map-root-user --mount true 2>/dev/null; then
+namespace=(unshare --user --map-root-user --mount)
+cannot() {
   cat >&2 <<MSG
-with-i386: i386 programs need qemu-user here, but this process may not create
-a user namespace. Allow user namespaces (sysctl user.max_user_namespaces=15000,
-and kernel.unprivileged_userns_clone=1 where it exists), or register qemu for
-the whole machine as root:
+with-i386: i386 programs need qemu-user here, but $1.
+$2, or register qemu for the whole machine as root:
   printf '%s' '$line' >/proc/sys/fs/binfmt_misc/register
 MSG
   exit 1
-fi
-exec unshare --user --map-root-user --mount bash -c '
-  line=$1
+}
+"${namespace[@]}" true 2>/dev/null ||
+  cannot "this process may not create a user namespace" \
+         "Allow user namespaces (sysctl user.max_user_namespaces=15000, and kernel.unprivileged_userns_clone=1 where it exists)"
+"${namespace[@]}" mount -t binfmt_misc none /proc/sys/fs/binfmt_misc 2>/dev/null ||
+  cannot "a user namespace cannot mount a binfmt_misc of its own on kernel $(uname -r)" \
+         "Run Linux 6.7 or later with binfmt_misc, or boot with ia32_emulation=on where the kernel has it"
+exec "${namespace[@]}" bash -c '
+  mount -t binfmt_misc none /proc/sys/fs/binfmt_misc
+  printf "%s" "$1" >/proc/sys/fs/binfmt_misc/register
   shift
-  if ! mount -t binfmt_misc none /proc/sys/fs/binfmt_misc 2>/dev/null; then
-    cat >&2 <<MSG
-with-i386: i386 programs need qemu-user here, but kernel $(uname -r) cannot give
-a user namespace its own binfmt_misc (that needs Linux 6.7 or later). Boot with
-ia32_emulation=on where the kernel has it, or register qemu for the whole
-machine as root:
-  printf "%s" "$line" >/proc/sys/fs/binfmt_misc/register
-MSG
-    exit 1
-  fi
-  printf "%s" "$line" >/proc/sys/fs/binfmt_misc/register
   exec "$@"' with-i386 "$line" "$@"
