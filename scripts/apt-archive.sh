@@ -80,8 +80,9 @@ deb822_entries() {
 }
 
 # Makes a private apt state under DIR whose only source lines are
-# "TYPE URI SUITE main" for each SUITE, updates it, and leaves the apt
-# options that use it in APT_OPTS.
+# "TYPE URI SUITE main" for each SUITE ("@" in it stands for the release's
+# code name: "@-backports"), updates it, and leaves the apt options that use
+# it in APT_OPTS.
 private_apt() {
   local dir=$1 type=$2
   shift 2
