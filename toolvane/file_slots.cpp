@@ -62,13 +62,18 @@ void TurnTo(FileSlot& slot, Transfer next) {
   slot.last = next;
 }
 
+// False when the bytes did not reach the stream whole: a buffer that could
+// not be written out (a full disk) makes the write that finds it out fail.
+bool Written(FileSlot& slot, const void* bytes, size_t size) {
+  return std::fwrite(bytes, 1, size, slot.stream) == size;
+}
+
 var WriteEncoded(var handle, const EncodedValue& value) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) return Result(kNoHandle);
   if (WritesRefused(*slot)) return Result(kRefused);
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(value.bytes, 1, value.size, slot->stream);
-  return Result(kDone);
+  return Result(Written(*slot, value.bytes, value.size) ? kDone : kNoHandle);
 }
 
 // The slot to read from, or null with the script's result in *refusal.
@@ -128,9 +133,13 @@ var FileOpen(const char* name, var mode, var kind) {
 var FileClose(var handle) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) return Result(kNoHandle);
-  std::fclose(slot->stream);
+  // The slot is free either way; the result tells whether everything
+  // written reached the file. The flush is asked for itself: Wine's fclose
+  // does not report a failed one.
+  bool complete = std::fflush(slot->stream) == 0 && !std::ferror(slot->stream);
+  complete = std::fclose(slot->stream) == 0 && complete;
   *slot = FileSlot{nullptr, kModeFree, Transfer::kNone};
-  return Result(kDone);
+  return Result(complete ? kDone : kNoHandle);
 }
 
 var FileEnd(var handle) {
@@ -187,8 +196,7 @@ var WriteText(var handle, const char* text) {
   if (slot == nullptr) return Result(kNoHandle);
   if (WritesRefused(*slot)) return Result(kRefused);
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(text, 1, std::strlen(text), slot->stream);
-  return Result(kDone);
+  return Result(Written(*slot, text, std::strlen(text)) ? kDone : kNoHandle);
 }
 
 var ReadLong(var handle) {
