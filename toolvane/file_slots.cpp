@@ -251,18 +251,25 @@ var ReadText(var handle, var count, engine::ScriptString* target) {
     var refusal = 0;
     FileSlot* slot = ReadableSlot(handle, &refusal);
     if (slot == nullptr) return refusal;
-    int32_t wanted = VarToInt(count);
-    std::vector<char> bytes(wanted > 0 ? static_cast<size_t>(wanted) : 0);
-    size_t got = 0;
-    if (!bytes.empty()) {
-      TurnTo(*slot, Transfer::kRead);
-      got = std::fread(bytes.data(), 1, bytes.size(), slot->stream);
+    const size_t wanted = VarToInt(count) > 0 ? static_cast<size_t>(VarToInt(count)) : 0;
+    // The usual short texts are read on the stack, not into a heap block.
+    char small[1024];
+    std::vector<char> large;
+    char* bytes = small;
+    if (wanted >= sizeof small) {
+      large.resize(wanted + 1);
+      bytes = large.data();
     }
-    std::string text(bytes.data(), got == 0 ? 0 : strnlen(bytes.data(), got));
+    size_t got = 0;
+    if (wanted > 0) {
+      TurnTo(*slot, Transfer::kRead);
+      got = std::fread(bytes, 1, wanted, slot->stream);
+    }
+    bytes[strnlen(bytes, got)] = '\0';
     if (target == nullptr) {
-      SetReceiveStr1(text.c_str());
+      SetReceiveStr1(bytes);
     } else {
-      engine::CopyToString(target, text.c_str());
+      engine::CopyToString(target, bytes);
     }
     return Result(kDone);
   });

@@ -241,6 +241,10 @@ TEST_F(FileSlotsTest, ReadStringStopsAtTheCountOrAZeroByte) {
       {"xyz", 2, "xy"},
       {"xyz", 0, ""},
       {"xyz", -4, ""},
+      {std::string(1023, 'a'), 1023, std::string(1023, 'a')},
+      {std::string(1024, 'b'), 1024, std::string(1024, 'b')},
+      {std::string(3000, 'c'), 2000, std::string(2000, 'c')},
+      {std::string(1500, 'd') + Bytes({0}) + "e", 4000, std::string(1500, 'd')},
   };
   for (const TextRead& c : cases) {
     int32_t h = OpenWith(c.bytes);
