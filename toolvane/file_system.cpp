@@ -6,6 +6,7 @@
 
 #include "attribute_codes.h"
 #include "listing_text.h"
+#include "removal_guards.h"
 #include "result_strings.h"
 #include "script_arguments.h"
 
@@ -37,15 +38,15 @@ bool IsDotEntry(const char* name) {
 
 bool RemoveTree(const std::string& directory);
 
+// A junction or link is removed itself (or, where the platform cannot, left
+// alone): what it points to is not ours.
 bool RemoveEntry(const std::string& path, DWORD attributes) {
   if (path.size() > kTreePathLimit) return false;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    // A junction or link is removed itself; what it points to is not ours.
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-      return RemoveDirectoryA(path.c_str()) != 0;
-    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveLink(path);
     return RemoveTree(path);
   }
+  if (IsLink(path, attributes)) return RemoveLink(path);
   if (attributes & FILE_ATTRIBUTE_READONLY) {
     DWORD others = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     SetFileAttributesA(path.c_str(), others != 0 ? others : FILE_ATTRIBUTE_NORMAL);
@@ -134,7 +135,11 @@ var GetWindowsPath() {
 }
 
 var DeleteNamedFile(const char* name) {
-  DeleteFileA(name);
+  engine::Guarded(0, [&] {
+    DWORD attributes = GetFileAttributesA(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES) return 0;  // nothing there
+    return IsLink(name, attributes) ? RemoveLink(name) : DeleteFileA(name);
+  });
   return Result(kDone);
 }
 
@@ -151,7 +156,16 @@ var RemoveDirectoryTree(const char* name) {
   return engine::Guarded(Result(kNothing), [&] {
     // An empty name would make the pattern "\*", the root of the drive.
     if (*name == '\0') return Result(kNothing);
-    return Result(RemoveTree(name) ? kDone : kNothing);
+    // What is checked is what gets removed: the full path, never a root,
+    // the current folder or one that holds it.
+    std::string full;
+    if (!ResolvedFolderPath(name, &full) || IsProtectedFolder(full)) return Result(kNothing);
+    DWORD attributes = GetFileAttributesA(full.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      return Result(kNothing);
+    }
+    if (IsLink(full, attributes)) return Result(RemoveLink(full) ? kDone : kNothing);
+    return Result(RemoveTree(full) ? kDone : kNothing);
   });
 }
 
