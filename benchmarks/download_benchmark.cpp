@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine_host.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   }
   auto* url = host.DefineString("bench_url", "", 1024);
   auto* target = host.DefineString("bench_target", argv[2], 1024);
-  const int32_t idle = engine::IntToVar(-1);
+  const int32_t idle = host::IntToVar(-1);
 
   for (int run = 0; run < 2; ++run) {
     // The bare platform call, blocking this thread.
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     int32_t result = host.Call("DllDownloadFileTo", reinterpret_cast<int32_t>(url),
                                reinterpret_cast<int32_t>(target));
     QueryPerformanceCounter(&started);
-    if (result != engine::IntToVar(1)) {
+    if (result != host::IntToVar(1)) {
       std::fprintf(stderr, "the download did not start (%d)\n", result);
       return 1;
     }

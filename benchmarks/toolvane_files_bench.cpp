@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "engine_host.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using engine::IntToVar;
+using host::IntToVar;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

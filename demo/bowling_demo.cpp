@@ -25,13 +25,13 @@
 #include "result_scripts.h"
 #include "script_objects.h"
 #include "ten_pin.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
-using engine::IntToVar;
-using engine::var;
-using engine::VarToInt;
+using host::IntToVar;
+using host::var;
+using host::VarToInt;
 
 // The game modes of bow_game_mode.
 constexpr int kModeOnePlayer = 1;
@@ -234,8 +234,8 @@ int ComputerThrow(host::EngineHost& engine, demo::Rack& rack, std::mt19937& luck
   const var y = engine.Call("DLLget_AI_startbowl", reinterpret_cast<int32_t>(ball));
   const var force = *engine.Variable("bow_shoot_force");
   std::printf("   the computer starts at %+d with force %.2f\n", VarToInt(y),
-              engine::VarToFloat(force));
-  return demo::Roll(engine::VarToFloat(y), engine::VarToFloat(force), rack, luck);
+              host::VarToFloat(force));
+  return demo::Roll(host::VarToFloat(y), host::VarToFloat(force), rack, luck);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
