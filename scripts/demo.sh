@@ -19,7 +19,7 @@ if [ -f "$build/build.ninja" ] && [ -f "$build/wineprefix/.ready" ] &&
   [ "$status" -eq 0 ] || exit "$status"
 else
   echo "demo: installing what is missing, building the demo and its plug-ins and" \
-       "making a Wine prefix; the first time takes a few minutes" >&2
+       "making a Wine prefix (only the first run takes this long)" >&2
   bash "$here/scripts/build.sh" bowling_demo >&2
 fi
 exec bash "$here/demo/play.sh" "$build/wine-run.sh" "$build/bin/bowling_demo.exe" "$@"
