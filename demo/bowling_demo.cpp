@@ -19,22 +19,22 @@
 #include "console_text.h"
 #include "engine_host.h"
 #include "game_scripts.h"
+#include "host_numbers.h"
 #include "lane.h"
 #include "options.h"
 #include "result_scripts.h"
 #include "score_sheet.h"
 #include "script_objects.h"
 #include "ten_pin.h"
-#include "var.h"
 
 namespace {
 
 using demo::Format;
 using demo::Print;
 using demo::PrintError;
-using engine::IntToVar;
-using engine::var;
-using engine::VarToInt;
+using host::IntToVar;
+using host::var;
+using host::VarToInt;
 
 int UsageError(const std::string& problem) {
   PrintError("bowling_demo: " + problem + "\n(--help shows the options)\n");
@@ -142,8 +142,8 @@ int ComputerThrow(host::EngineHost& engine, demo::Rack& rack, std::mt19937& luck
   const var y = engine.Call("DLLget_AI_startbowl", reinterpret_cast<int32_t>(ball));
   const var force = *engine.Variable("bow_shoot_force");
   Print(Format("   the computer starts at %+d with force %.2f\n", VarToInt(y),
-               engine::VarToFloat(force)));
-  return demo::Roll(engine::VarToFloat(y), engine::VarToFloat(force), rack, luck);
+               host::VarToFloat(force)));
+  return demo::Roll(host::VarToFloat(y), host::VarToFloat(force), rack, luck);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
