@@ -184,14 +184,11 @@ void WriteScorePage(const LocalScoreList& list, int32_t page) {
 }
 
 engine::var ReadLocalHighscore() {
-  try {
-    engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
-    LocalScoreList& list = LocalScores();
-    const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
-    if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
-    if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
-  } catch (const std::exception&) {
-  }
+  engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
+  LocalScoreList& list = LocalScores();
+  const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
+  if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
+  if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
   return engine::kNothing;
 }
 
@@ -206,10 +203,7 @@ engine::var FreeLocalHighscore() {
 }
 
 engine::var WriteHighscoreFile() {
-  try {
-    WriteScoreFile(kLocalScoreFile, LocalScores());
-  } catch (const std::exception&) {
-  }
+  WriteScoreFile(kLocalScoreFile, LocalScores());
   return engine::kNothing;
 }
 

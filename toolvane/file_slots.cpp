@@ -239,25 +239,23 @@ var ReadBool(var handle) {
 }
 
 var ReadText(var handle, var count, engine::ScriptString* target) {
-  return engine::Guarded(kNoHandle, [&]() -> var {
-    var refusal;
-    FileSlot* slot = ReadableSlot(handle, &refusal);
-    if (slot == nullptr) return refusal;
-    int32_t wanted = VarToInt(count);
-    std::vector<char> bytes(wanted > 0 ? static_cast<size_t>(wanted) : 0);
-    size_t got = 0;
-    if (!bytes.empty()) {
-      TurnTo(*slot, Transfer::kRead);
-      got = std::fread(bytes.data(), 1, bytes.size(), slot->stream);
-    }
-    std::string text(bytes.data(), got == 0 ? 0 : strnlen(bytes.data(), got));
-    if (target == nullptr) {
-      SetReceiveStr1(text.c_str());
-    } else {
-      engine::CopyToString(target, text.c_str());
-    }
-    return kDone;
-  });
+  var refusal;
+  FileSlot* slot = ReadableSlot(handle, &refusal);
+  if (slot == nullptr) return refusal;
+  int32_t wanted = VarToInt(count);
+  std::vector<char> bytes(wanted > 0 ? static_cast<size_t>(wanted) : 0);
+  size_t got = 0;
+  if (!bytes.empty()) {
+    TurnTo(*slot, Transfer::kRead);
+    got = std::fread(bytes.data(), 1, bytes.size(), slot->stream);
+  }
+  std::string text(bytes.data(), got == 0 ? 0 : strnlen(bytes.data(), got));
+  if (target == nullptr) {
+    SetReceiveStr1(text.c_str());
+  } else {
+    engine::CopyToString(target, text.c_str());
+  }
+  return kDone;
 }
 
 }  // namespace toolvane

@@ -76,21 +76,19 @@ bool RemoveTree(const std::string& directory) {
 }
 
 var ListEntries(const char* pattern, bool folders) {
-  return engine::Guarded(kNoHandle, [&]() -> var {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return kNoHandle;
-    ListingText listing;
-    bool complete = true;
-    do {
-      bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-      if (IsDotEntry(found.cFileName) || isFolder != folders) continue;
-      complete = listing.Add(found.cFileName);
-    } while (complete && FindNextFileA(search, &found));
-    FindClose(search);
-    SetReceiveStr1(listing.Text().c_str());
-    return complete ? kDone : kListCut;
-  });
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return kNoHandle;
+  ListingText listing;
+  bool complete = true;
+  do {
+    bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (IsDotEntry(found.cFileName) || isFolder != folders) continue;
+    complete = listing.Add(found.cFileName);
+  } while (complete && FindNextFileA(search, &found));
+  FindClose(search);
+  SetReceiveStr1(listing.Text().c_str());
+  return complete ? kDone : kListCut;
 }
 
 bool CopyNamed(const char* source, bool sourceRelative, const char* target,
@@ -101,9 +99,6 @@ bool CopyNamed(const char* source, bool sourceRelative, const char* target,
   if (targetRelative && !RelativeName(target, &to)) return false;
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
-
-// Two of the copies answer a plain 1 whatever happened.
-constexpr var kPlainOne = engine::UnscaledResult(1);
 
 }  // namespace
 
@@ -117,12 +112,10 @@ bool RelativeName(const char* name, std::string* full) {
 }
 
 var GetCurrentPath() {
-  return engine::Guarded(kNoHandle, [] {
-    std::string directory;
-    if (!CurrentDirectory(&directory)) return kNoHandle;
-    SetReceiveStr1(directory.c_str());
-    return kDone;
-  });
+  std::string directory;
+  if (!CurrentDirectory(&directory)) return kNoHandle;
+  SetReceiveStr1(directory.c_str());
+  return kDone;
 }
 
 var GetWindowsPath() {
@@ -148,11 +141,9 @@ var RemoveEmptyDirectory(const char* name) {
 }
 
 var RemoveDirectoryTree(const char* name) {
-  return engine::Guarded(kNothing, [&] {
-    // An empty name would make the pattern "\*", the root of the drive.
-    if (*name == '\0') return kNothing;
-    return RemoveTree(name) ? kDone : kNothing;
-  });
+  // An empty name would make the pattern "\*", the root of the drive.
+  if (*name == '\0') return kNothing;
+  return RemoveTree(name) ? kDone : kNothing;
 }
 
 var SetAttributeCode(const char* name, var code) {
@@ -171,19 +162,17 @@ var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
 var ListFolders(const char* pattern) { return ListEntries(pattern, true); }
 
 var CopyRelativeToAbsolute(const char* source, const char* target) {
-  engine::Guarded(kNothing, [&] { return CopyNamed(source, true, target, false) ? kDone : kNothing; });
+  CopyNamed(source, true, target, false);
   return kPlainOne;
 }
 
 var CopyRelativeToRelative(const char* source, const char* target) {
-  engine::Guarded(kNothing, [&] { return CopyNamed(source, true, target, true) ? kDone : kNothing; });
+  CopyNamed(source, true, target, true);
   return kPlainOne;
 }
 
 var CopyAbsoluteToRelative(const char* source, const char* target) {
-  return engine::Guarded(kNothing, [&] {
-    return CopyNamed(source, false, target, true) ? kDone : kNothing;
-  });
+  return CopyNamed(source, false, target, true) ? kDone : kNothing;
 }
 
 var CopyAbsoluteToAbsolute(const char* source, const char* target) {

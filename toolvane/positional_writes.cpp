@@ -49,45 +49,43 @@ bool WriteZeros(std::FILE* to, int64_t count) {
 // none), the value, then the old bytes from position + replaced on.
 var Rewrite(const char* name, var positionArgument, var replacedArgument,
             const void* value, size_t size) {
-  return engine::Guarded(kNoHandle, [&]() -> var {
-    const int64_t position = VarToInt(positionArgument);
-    const int64_t replaced = VarToInt(replacedArgument);
-    if (position < 0 || replaced < 0) return kRefused;
+  const int64_t position = VarToInt(positionArgument);
+  const int64_t replaced = VarToInt(replacedArgument);
+  if (position < 0 || replaced < 0) return kRefused;
 
-    // Read and write access without creating: a missing, read-only or
-    // locked file is refused here, before anything is written. The
-    // attribute is asked for itself, since a privileged process may open a
-    // read-only file for writing.
-    DWORD attributes = GetFileAttributesA(name);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-      return kNoHandle;
+  // Read and write access without creating: a missing, read-only or
+  // locked file is refused here, before anything is written. The
+  // attribute is asked for itself, since a privileged process may open a
+  // read-only file for writing.
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return kNoHandle;
+  }
+  File old(std::fopen(name, "r+b"));
+  if (!old) return kNoHandle;
+  const int64_t length = StreamLength(old.get());
+  if (length == 0) return kEmptyFile;
+  if (length < 0) return kNoHandle;
+
+  const int64_t kept = std::min(position, length);
+  const int64_t restStart = position + replaced;
+  std::vector<char> chunk(kCopyChunk);
+  bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
+    bool complete = std::fseek(old.get(), 0, SEEK_SET) == 0 &&
+                    CopyBytes(old.get(), out, kept, chunk) &&
+                    WriteZeros(out, position - kept) &&
+                    (size == 0 || std::fwrite(value, 1, size, out) == size);
+    if (complete && restStart < length) {
+      complete = std::fseek(old.get(), static_cast<long>(restStart), SEEK_SET) == 0 &&
+                 CopyBytes(old.get(), out, length - restStart, chunk);
     }
-    File old(std::fopen(name, "r+b"));
-    if (!old) return kNoHandle;
-    const int64_t length = StreamLength(old.get());
-    if (length == 0) return kEmptyFile;
-    if (length < 0) return kNoHandle;
-
-    const int64_t kept = std::min(position, length);
-    const int64_t restStart = position + replaced;
-    std::vector<char> chunk(kCopyChunk);
-    bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
-      bool complete = std::fseek(old.get(), 0, SEEK_SET) == 0 &&
-                      CopyBytes(old.get(), out, kept, chunk) &&
-                      WriteZeros(out, position - kept) &&
-                      (size == 0 || std::fwrite(value, 1, size, out) == size);
-      if (complete && restStart < length) {
-        complete = std::fseek(old.get(), static_cast<long>(restStart), SEEK_SET) == 0 &&
-                   CopyBytes(old.get(), out, length - restStart, chunk);
-      }
-      old.reset();  // the old file must be closed before it can be replaced
-      return complete;
-    });
-    if (!replacedWhole) return kNoHandle;
-    // The new file takes the old one's attributes (hidden, system, ...).
-    if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(name, attributes);
-    return kDone;
+    old.reset();  // the old file must be closed before it can be replaced
+    return complete;
   });
+  if (!replacedWhole) return kNoHandle;
+  // The new file takes the old one's attributes (hidden, system, ...).
+  if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(name, attributes);
+  return kDone;
 }
 
 }  // namespace
