@@ -19,7 +19,7 @@
 
 #include "engine_host.h"
 #include "paired_rounds.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   }
   auto* urlString = host.DefineString("bench_url", "", 1024);
   auto* targetString = host.DefineString("bench_target", target, 1024);
-  const int32_t idle = engine::IntToVar(-1);
+  const int32_t idle = host::IntToVar(-1);
   const std::string bareUrl = Fresh(argv[1], "bare", round);
   const std::string toolvaneUrl = Fresh(argv[1], "toolvane", round);
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     double start = bench::NowSeconds();
     int32_t result = host.Call("DllDownloadFileTo", reinterpret_cast<int32_t>(urlString),
                                reinterpret_cast<int32_t>(targetString));
-    if (result != engine::IntToVar(1)) {
+    if (result != host::IntToVar(1)) {
       std::fprintf(stderr, "the download did not start (%d)\n", result);
       return false;
     }

@@ -16,11 +16,11 @@
 #include "engine_host.h"
 #include "paired_rounds.h"
 #include "script_string.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
-using engine::IntToVar;
+using host::IntToVar;
 
 void WritePattern(const std::string& path, size_t size) {
   std::string bytes(size, '\0');
@@ -210,7 +210,7 @@ void SlotReads(Bench& bench) {
       [&] {
         slotSum = 0;
         int32_t h = open(name, IntToVar(5), IntToVar(1), 0);
-        for (int i = 0; i < kInts; ++i) slotSum += engine::VarToInt(readInt(h, 0, 0, 0));
+        for (int i = 0; i < kInts; ++i) slotSum += host::VarToInt(readInt(h, 0, 0, 0));
         close(h, 0, 0, 0);
       },
       [&] {
@@ -219,7 +219,7 @@ void SlotReads(Bench& bench) {
         for (int i = 0; i < kInts; ++i) {
           int32_t value = 0;
           std::fread(&value, 1, sizeof value, in);
-          stdioSum += engine::VarToInt(IntToVar(value));
+          stdioSum += host::VarToInt(IntToVar(value));
         }
         std::fclose(in);
       });

@@ -86,7 +86,7 @@ var OverwriteInPlace(HANDLE file, int64_t position, const void* value, size_t si
   bool done = size == 0 || (MoveTo(file, position) &&
                             WriteFile(file, value, static_cast<DWORD>(size), &written, nullptr) &&
                             written == size && FlushFileBuffers(file));
-  return Result(done ? kDone : kNoHandle);
+  return done ? kDone : kNoHandle;
 }
 
 // The new file is the first `position` bytes (zeros where the old file has
@@ -94,52 +94,50 @@ var OverwriteInPlace(HANDLE file, int64_t position, const void* value, size_t si
 // that keeps the old length is the old file with the value written over.
 var Rewrite(const char* name, var positionArgument, var replacedArgument,
             const void* value, size_t size) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
-    const int64_t position = VarToInt(positionArgument);
-    const int64_t replaced = VarToInt(replacedArgument);
-    if (position < 0 || replaced < 0) return Result(kRefused);
+  const int64_t position = VarToInt(positionArgument);
+  const int64_t replaced = VarToInt(replacedArgument);
+  if (position < 0 || replaced < 0) return kRefused;
 
-    // Read and write access without creating: a missing, read-only or
-    // locked file is refused here, before anything is written. The
-    // attribute is asked for itself, since a privileged process may open a
-    // read-only file for writing.
-    DWORD attributes = GetFileAttributesA(name);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-      return Result(kNoHandle);
-    }
-    OldFile old(name);
-    if (!old.IsOpen()) return Result(kNoHandle);
-    const int64_t length = LengthOf(old.Handle());
-    if (length == 0) return Result(kEmptyFile);
-    if (length < 0) return Result(kNoHandle);
-    if (replaced == static_cast<int64_t>(size) && position + replaced <= length) {
-      return OverwriteInPlace(old.Handle(), position, value, size);
-    }
+  // Read and write access without creating: a missing, read-only or
+  // locked file is refused here, before anything is written. The
+  // attribute is asked for itself, since a privileged process may open a
+  // read-only file for writing.
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
+    return kNoHandle;
+  }
+  OldFile old(name);
+  if (!old.IsOpen()) return kNoHandle;
+  const int64_t length = LengthOf(old.Handle());
+  if (length == 0) return kEmptyFile;
+  if (length < 0) return kNoHandle;
+  if (replaced == static_cast<int64_t>(size) && position + replaced <= length) {
+    return OverwriteInPlace(old.Handle(), position, value, size);
+  }
 
-    const int64_t kept = std::min(position, length);
-    const int64_t restStart = position + replaced;
-    // No bigger than the file: a small file is not worth a large buffer.
-    std::vector<char> chunk(static_cast<size_t>(std::min<int64_t>(kCopyChunk, length)));
-    bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
-      bool complete = MoveTo(old.Handle(), 0) && CopyBytes(old.Handle(), out, kept, chunk) &&
-                      WriteZeros(out, position - kept, chunk) &&
-                      (size == 0 || std::fwrite(value, 1, size, out) == size);
-      if (complete && restStart < length) {
-        complete = MoveTo(old.Handle(), restStart) &&
-                   CopyBytes(old.Handle(), out, length - restStart, chunk);
-      }
-      old.Close();  // the old file must be closed before it can be replaced
-      return complete;
-    });
-    if (!replacedWhole) return Result(kNoHandle);
-    // The new file takes the old one's attributes (hidden, system, ...);
-    // an archive bit alone it has already.
-    constexpr DWORD kOwnAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & ~kOwnAttributes) != 0) {
-      SetFileAttributesA(name, attributes);
+  const int64_t kept = std::min(position, length);
+  const int64_t restStart = position + replaced;
+  // No bigger than the file: a small file is not worth a large buffer.
+  std::vector<char> chunk(static_cast<size_t>(std::min<int64_t>(kCopyChunk, length)));
+  bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
+    bool complete = MoveTo(old.Handle(), 0) && CopyBytes(old.Handle(), out, kept, chunk) &&
+                    WriteZeros(out, position - kept, chunk) &&
+                    (size == 0 || std::fwrite(value, 1, size, out) == size);
+    if (complete && restStart < length) {
+      complete = MoveTo(old.Handle(), restStart) &&
+                 CopyBytes(old.Handle(), out, length - restStart, chunk);
     }
-    return Result(kDone);
+    old.Close();  // the old file must be closed before it can be replaced
+    return complete;
   });
+  if (!replacedWhole) return kNoHandle;
+  // The new file takes the old one's attributes (hidden, system, ...);
+  // an archive bit alone it has already.
+  constexpr DWORD kOwnAttributes = FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NORMAL;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & ~kOwnAttributes) != 0) {
+    SetFileAttributesA(name, attributes);
+  }
+  return kDone;
 }
 
 }  // namespace
