@@ -145,6 +145,11 @@ var MakeDirectory(const char* name) {
 }
 
 var RemoveEmptyDirectory(const char* name) {
+  // A link to an empty folder is a link, not that folder.
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES && IsLink(name, attributes)) {
+    return RemoveLink(name) ? kDone : kNothing;
+  }
   return RemoveDirectoryA(name) ? kDone : kNothing;
 }
 

@@ -201,6 +201,8 @@ TEST_F(FileSystemTest, RemovalsNeverFollowLinksOutOfTheTree) {
 
   EXPECT_EQ(Call("DllDeleteFile", Str(Path("tree\\file.txt"))), IntToVar(1));
   EXPECT_TRUE(outsideKept()) << "DllDeleteFile of a file link";
+  Call("DllRemoveDirectory", Str(Path("tree\\empty")));
+  EXPECT_TRUE(outsideKept()) << "DllRemoveDirectory of a link to an empty folder";
   Call("DllRemoveDirectoryComplete", Str(Path("tree\\empty")));
   EXPECT_TRUE(outsideKept()) << "a link to an empty folder, named";
   Call("DllRemoveDirectoryComplete", Str(Path("tree\\full")));
