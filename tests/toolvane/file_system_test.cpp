@@ -238,14 +238,7 @@ TEST_F(FileSystemTest, ACopyThatDoesNotFitKeepsTheOldTarget) {
          Str(copy.relativeTarget ? "small\\target.dat" : Path("small\\target.dat")));
     EXPECT_TRUE(ReadWholeFile(Path("small\\target.dat")) == old) << copy.function;
   }
-  std::set<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(Path("small\\*").c_str(), &found);
-  ASSERT_NE(search, INVALID_HANDLE_VALUE);
-  do names.insert(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  EXPECT_EQ(names, (std::set<std::string>{".", "..", "mounted", "target.dat"}));
+  EXPECT_EQ(NamesIn(Path("small")), (std::set<std::string>{"mounted", "target.dat"}));
 
   WriteWholeFile(Path("source.bin"), "fits");
   EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("source.bin")), Str(Path("small\\target.dat"))),
