@@ -58,7 +58,15 @@ bool FinalPath(const std::string& path, std::string* final) {
 // Where `path` would be if its last part were no link: its folder's final
 // path and its own name.
 bool PlainPlace(const std::string& path, std::string* place) {
-  std::string full = Normalized(path);
+  // The long form of the name, as the final path spells it ("FILE~1.TXT"
+  // is no link).
+  std::string full;
+  if (!ResolvedFolderPath(path.c_str(), &full)) return false;
+  char longName[MAX_PATH * 2];
+  DWORD longLength = GetLongPathNameA(full.c_str(), longName, sizeof longName);
+  if (longLength != 0 && longLength < sizeof longName) {
+    full = Normalized(std::string(longName, longLength));
+  }
   size_t slash = full.find_last_of('\\');
   if (slash == std::string::npos || slash + 1 == full.size()) return false;
   std::string folder = full.substr(0, slash);

@@ -64,6 +64,20 @@ TEST_F(FileSystemTest, DeleteAndCreateReportSuccessWhateverHappened) {
   EXPECT_FALSE(FileExists(Path("none\\deeper")));
 }
 
+TEST_F(FileSystemTest, RelativeNamesAreDeletedAndRemovedFromTheCurrentDirectory) {
+  CurrentDirectoryScope inFolder(folder.path());
+  WriteWholeFile(Path("old.sav"), "x");
+  EXPECT_EQ(Call("DllDeleteFile", Str("old.sav")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("old.sav")));
+  MakeFolder("empty");
+  EXPECT_EQ(Call("DllRemoveDirectory", Str("empty")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("empty")));
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\a.txt"), "a");
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("tree")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("tree")));
+}
+
 TEST_F(FileSystemTest, RemoveDirectoryTakesOnlyEmptyOnes) {
   MakeFolder("empty");
   MakeFolder("full");
