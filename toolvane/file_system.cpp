@@ -6,6 +6,8 @@
 
 #include "attribute_codes.h"
 #include "listing_text.h"
+#include "removal_guards.h"
+#include "safe_replace.h"
 #include "result_strings.h"
 #include "script_arguments.h"
 
@@ -37,15 +39,15 @@ bool IsDotEntry(const char* name) {
 
 bool RemoveTree(const std::string& directory);
 
+// A junction or link is removed itself (or, where the platform cannot, left
+// alone): what it points to is not ours.
 bool RemoveEntry(const std::string& path, DWORD attributes) {
   if (path.size() > kTreePathLimit) return false;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    // A junction or link is removed itself; what it points to is not ours.
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-      return RemoveDirectoryA(path.c_str()) != 0;
-    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveLink(path);
     return RemoveTree(path);
   }
+  if (IsLink(path, attributes)) return RemoveLink(path);
   if (attributes & FILE_ATTRIBUTE_READONLY) {
     DWORD others = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     SetFileAttributesA(path.c_str(), others != 0 ? others : FILE_ATTRIBUTE_NORMAL);
@@ -91,13 +93,32 @@ var ListEntries(const char* pattern, bool folders) {
   return complete ? kDone : kListCut;
 }
 
+// The copy replaces an existing target only once it is whole and flushed:
+// a copy that fails part way (a full disk) leaves the old target as it was.
+bool CopyOver(const std::string& from, const std::string& to) {
+  DWORD copied = 0;  // the attributes the copy took from the source
+  bool replaced = common::ReplaceFileFromTemporary(to, [&](const char* temporary) {
+    if (!CopyFileA(from.c_str(), temporary, FALSE)) return false;
+    copied = GetFileAttributesA(temporary);
+    // A read-only copy could not be opened to be flushed; it gets the bit back below.
+    if (copied != INVALID_FILE_ATTRIBUTES && (copied & FILE_ATTRIBUTE_READONLY)) {
+      SetFileAttributesA(temporary, copied & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    }
+    return true;
+  });
+  if (replaced && copied != INVALID_FILE_ATTRIBUTES && (copied & FILE_ATTRIBUTE_READONLY)) {
+    SetFileAttributesA(to.c_str(), copied);
+  }
+  return replaced;
+}
+
 bool CopyNamed(const char* source, bool sourceRelative, const char* target,
                bool targetRelative) {
   std::string from = source;
   std::string to = target;
   if (sourceRelative && !RelativeName(source, &from)) return false;
   if (targetRelative && !RelativeName(target, &to)) return false;
-  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+  return CopyOver(from, to);
 }
 
 }  // namespace
@@ -127,7 +148,14 @@ var GetWindowsPath() {
 }
 
 var DeleteNamedFile(const char* name) {
-  DeleteFileA(name);
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {  // else nothing is there
+    if (IsLink(name, attributes)) {
+      RemoveLink(name);
+    } else {
+      DeleteFileA(name);
+    }
+  }
   return kDone;
 }
 
@@ -137,13 +165,27 @@ var MakeDirectory(const char* name) {
 }
 
 var RemoveEmptyDirectory(const char* name) {
+  // A link to an empty folder is a link, not that folder.
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES && IsLink(name, attributes)) {
+    return RemoveLink(name) ? kDone : kNothing;
+  }
   return RemoveDirectoryA(name) ? kDone : kNothing;
 }
 
 var RemoveDirectoryTree(const char* name) {
   // An empty name would make the pattern "\*", the root of the drive.
   if (*name == '\0') return kNothing;
-  return RemoveTree(name) ? kDone : kNothing;
+  // What is checked is what gets removed: the full path, never a root, the
+  // current folder or one that holds it.
+  std::string full;
+  if (!ResolvedFolderPath(name, &full) || IsProtectedFolder(full)) return kNothing;
+  DWORD attributes = GetFileAttributesA(full.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return kNothing;
+  }
+  if (IsLink(full, attributes)) return RemoveLink(full) ? kDone : kNothing;
+  return RemoveTree(full) ? kDone : kNothing;
 }
 
 var SetAttributeCode(const char* name, var code) {
@@ -176,7 +218,7 @@ var CopyAbsoluteToRelative(const char* source, const char* target) {
 }
 
 var CopyAbsoluteToAbsolute(const char* source, const char* target) {
-  return CopyFileA(source, target, FALSE) ? kDone : kNothing;
+  return CopyOver(source, target) ? kDone : kNothing;
 }
 
 }  // namespace toolvane
