@@ -1,6 +1,6 @@
 #include "highscore_strings.h"
 
-#include "engine_binding.h"
+#include "script_values.h"
 
 namespace pinwork {
 namespace {
@@ -19,7 +19,7 @@ engine::ScriptString* HighscoreString(int column) {
 
 engine::var InitHighscoreStrings() {
   for (int column = 0; column < kHighscoreColumns; ++column) {
-    bound[column] = static_cast<engine::ScriptString*>(engine::FindScriptObject(kNames[column]));
+    bound[column] = engine::FindString(kNames[column]);
   }
   return engine::kNothing;
 }
