@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "engine_interface.h"
+#include "host_numbers.h"
 #include "script_objects.h"
 
 namespace host {
 
-using engine::var;
+// host::var and its conversions.
 using ScriptCallable = std::function<var(int32_t, int32_t, int32_t, int32_t)>;
 using PluginFunction = int32_t(__cdecl*)(int32_t, int32_t, int32_t, int32_t);
 
@@ -61,8 +62,6 @@ class EngineHost {
   void SetText(const std::string& name, const std::string& text);
   std::vector<void*> Entities() const;  // in definition order
 
-  // An engine function that findEngineFunction answers with.
-  void DefineEngineFunction(const std::string& name, void* function);
 
   // --- plug-ins ---
   // Loads every *.dll of `folder` (at most 64), calls A5_DLLAPI once and
@@ -86,7 +85,6 @@ class EngineHost {
   engine::DirectXRecord* DirectX() { return &directx_; }
   HWND Window() const { return window_; }
   void ShowEngineWindow(int width, int height);
-  void HideEngineWindow();
   void SetDirect3D(void* direct3D, void* device);
   void SetSkinTexture(void* entity, engine::TextureRecord* record);
   // What the engine's error display showed (unknown names) and what the
@@ -139,7 +137,6 @@ class EngineHost {
   std::vector<ScriptObject*> unnamed_;
   std::vector<ScriptCallable> callables_;
   std::map<void*, engine::TextureRecord*> skins_;
-  std::map<std::string, void*> engineFunctions_;
 
   std::vector<Plugin> plugins_;
   HMODULE opened_ = nullptr;

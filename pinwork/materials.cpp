@@ -6,6 +6,7 @@
 #include "engine_binding.h"
 #include "material_settings_file.h"
 #include "safe_replace.h"
+#include "whole_file.h"
 #include "script_string.h"
 #include "var.h"
 
@@ -32,8 +33,7 @@ const char* ScriptName(void* material) {
 
 // The object of that name when it is a MATERIAL, else null.
 void* FindMaterial(const std::string& name) {
-  engine::TypedObject found = engine::FindTypedScriptObject(name.c_str());
-  return found.type == engine::kTypeMaterial ? found.address : nullptr;
+  return engine::FindObjectOfType(name.c_str(), engine::kTypeMaterial);
 }
 
 // An object passed in by the scripts counts as a material only when its
@@ -59,41 +59,31 @@ std::string SettingsText() {
     if (material == nullptr) break;
     text += "[" + std::string(ScriptName(material)) + "]\r\n";
     for (int key = 0; key < kMaterialKeyCount; ++key) {
-      int32_t value = engine::VarToInt(engine::Word(material, kKeyMembers[key]));
+      int32_t value = engine::VarToInt(engine::VarAt(material, kKeyMembers[key]));
       text += std::string(kMaterialKeys[key]) + "=" + std::to_string(value) + ";\r\n";
     }
   }
   return text;
 }
 
-bool ReadTextFile(const char* path, std::string* text) {
-  std::FILE* stream = std::fopen(path, "r");
-  if (stream == nullptr) return false;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text->append(chunk, n);
-  std::fclose(stream);
-  return true;
-}
-
 }  // namespace
 
-int32_t SetSysMat(void* material) {
+engine::var SetSysMat(void* material) {
   if (IsMaterial(material)) Register(material);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t SaveSysMat(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var SaveSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   // Lines end in CR LF, as the text-mode writer has always left them.
   common::ReplaceFileContentsSafely(engine::StringText(file), SettingsText());
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t LoadSysMat(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var LoadSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   std::string text;
-  if (!ReadTextFile(engine::StringText(file), &text)) return 0;
+  if (!common::ReadWholeFile(engine::StringText(file), &text, "r")) return engine::kNothing;
   void* current = nullptr;
   MaterialFileEvents events;
   events.section = [&](std::optional<std::string_view> name) {
@@ -102,19 +92,19 @@ int32_t LoadSysMat(const engine::ScriptString* file) {
     if (current != nullptr) Register(current);
   };
   events.value = [&](int key, int32_t value) {
-    if (current != nullptr) engine::Word(current, kKeyMembers[key]) = engine::IntToVar(value);
+    if (current != nullptr) engine::VarAt(current, kKeyMembers[key]) = engine::IntToVar(value);
   };
   ReadMaterialSettings(text, events);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t TestMat(void* material) {
-  if (IsMaterial(material)) engine::Word(material, members::kScale2) = engine::IntToVar(255);
-  return 0;
+engine::var TestMat(void* material) {
+  if (IsMaterial(material)) engine::VarAt(material, members::kScale2) = engine::IntToVar(255);
+  return engine::kNothing;
 }
 
-int32_t SetMatEntity() {
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(engine::FindScriptObject("matWorld")));
+engine::var SetMatEntity() {
+  return engine::AddressResult(engine::FindTypedScriptObject("matWorld").address);
 }
 
 }  // namespace pinwork

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -32,8 +32,6 @@ struct PlayerInfo {
 
 constexpr int32_t kComputerPlayer = 1;
 
-// The table, or null after DLLgame_exit.
-PlayerInfo* PlayerTable();
 // Record p, or null when p names no record (or the table is gone).
 PlayerInfo* PlayerAt(int32_t p);
 // The record at VarToInt of bow_playerID, or null.
@@ -51,11 +49,11 @@ void CopyField(char (&field)[N], const char* text) {
 }
 
 // Script functions.
-int32_t GameInit();
-int32_t InitPlayerInfo();
-int32_t NextPlayer();
-int32_t PlayerInfoToMarkArray(engine::var position);
-int32_t CleanPlayerInfo();
-int32_t GameExit();
+engine::var GameInit();
+engine::var InitPlayerInfo();
+engine::var NextPlayer();
+engine::var PlayerInfoToMarkArray(engine::var position);
+engine::var CleanPlayerInfo();
+engine::var GameExit();
 
 }  // namespace pinwork

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "whole_file.h"
+
 namespace pinwork {
 namespace {
 
@@ -15,14 +17,8 @@ namespace {
 // opens with their byte order mark), where they are part of the characters.
 class FileBytes : public irr::io::IFileReadCallBack {
  public:
-  FileBytes(const std::string& path, XmlLines lines) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return;
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes_.append(chunk, got);
-    complete_ = !std::ferror(file);
-    std::fclose(file);
+  FileBytes(const std::string& path, XmlLines lines)
+      : complete_(common::ReadWholeFile(path, &bytes_)) {
     if (complete_ && !WideText()) {
       for (char& c : bytes_) {
         if (c == '\0') c = ' ';
@@ -97,10 +93,6 @@ std::string XmlReader::Name() const {
   if (reader_ == nullptr) return "";
   const char* name = IsText() ? reader_->getNodeData() : reader_->getNodeName();
   return name == nullptr ? "" : name;
-}
-
-bool XmlReader::HasAttribute(const char* name) const {
-  return reader_ != nullptr && reader_->getAttributeValue(name) != nullptr;
 }
 
 std::string XmlReader::Attribute(const char* name) const {

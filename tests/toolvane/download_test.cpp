@@ -2,9 +2,11 @@
 // stopped the way the game's scripts do it.
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "file_test_support.h"
 #include "loopback_http_server.h"
 #include "plugin_fixture.h"
 
@@ -151,6 +153,42 @@ TEST_F(DownloadTest, RefusedPortEndsIdleAndTheNextDownloadStartsAtOnce) {
   ASSERT_EQ(Start(server.Url("/after.bin"), folder.File("after.bin")), IntToVar(1));
   ASSERT_TRUE(WaitUntilIdle(20000));
   EXPECT_TRUE(HoldsExactly(folder.File("after.bin"), body));
+}
+
+// A download that does not end whole leaves an existing target as it was.
+TEST_F(DownloadTest, AStoppedOrFailedDownloadKeepsTheOldTarget) {
+  const std::string old = "the level as it was\r\n";
+  const std::string saved = folder.File("level.dat");
+  WriteWholeFile(saved, old);
+
+  std::string body = Body(2 * 1024 * 1024);
+  LoopbackHttpServer server({body, 8192, 20});
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(Start(server.Url("/level.dat"), saved), IntToVar(1));
+  ASSERT_TRUE(WaitForData(20000));
+  EXPECT_EQ(Call("DllStopDownload"), IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_EQ(ReadWholeFile(saved), old) << "stopped";
+
+  int refused = LoopbackHttpServer::UnusedPort();
+  ASSERT_NE(refused, 0);
+  ASSERT_EQ(Start("http://127.0.0.1:" + std::to_string(refused) + "/level.dat", saved),
+            IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_EQ(ReadWholeFile(saved), old) << "refused";
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"level.dat"});
+}
+
+TEST_F(DownloadTest, AWholeDownloadReplacesTheOldTarget) {
+  const std::string saved = folder.File("level.dat");
+  WriteWholeFile(saved, std::string(100000, 'o'));
+  std::string body = Body(5000);
+  LoopbackHttpServer server({body});
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(Start(server.Url("/level.dat"), saved), IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_TRUE(HoldsExactly(saved, body));
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"level.dat"});
 }
 
 TEST_F(DownloadTest, StopThatNoReportAnsweredNeverAbortsTheNextDownload) {

@@ -9,6 +9,7 @@
 
 #include "../../toolvane/attribute_codes.h"
 #include "file_test_support.h"
+#include "unix_side.h"
 
 namespace {
 
@@ -61,6 +62,20 @@ TEST_F(FileSystemTest, DeleteAndCreateReportSuccessWhateverHappened) {
   EXPECT_EQ(Call("DllCreateDirectory", Str(Path("saves"))), IntToVar(1)) << "already there";
   EXPECT_EQ(Call("DllCreateDirectory", Str(Path("none\\deeper"))), IntToVar(1));
   EXPECT_FALSE(FileExists(Path("none\\deeper")));
+}
+
+TEST_F(FileSystemTest, RelativeNamesAreDeletedAndRemovedFromTheCurrentDirectory) {
+  CurrentDirectoryScope inFolder(folder.path());
+  WriteWholeFile(Path("old.sav"), "x");
+  EXPECT_EQ(Call("DllDeleteFile", Str("old.sav")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("old.sav")));
+  MakeFolder("empty");
+  EXPECT_EQ(Call("DllRemoveDirectory", Str("empty")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("empty")));
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\a.txt"), "a");
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("tree")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("tree")));
 }
 
 TEST_F(FileSystemTest, RemoveDirectoryTakesOnlyEmptyOnes) {
@@ -116,6 +131,149 @@ TEST_F(FileSystemTest, RemoveDirectoryCompleteRefusesNamesItCannotHold) {
   WriteWholeFile(Path("plain.txt"), "p");
   EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path("plain.txt"))), 0) << "a file";
   EXPECT_TRUE(FileExists(Path("plain.txt")));
+}
+
+// Names that resolve to a drive root, a share root, the current folder or
+// one of its ancestors are refused with 0 and nothing removed. The drive is
+// a letter of the test's own, mapped to its folder "drive", and the current
+// folder is "@:\game\inner" on it ('@' stands for the letter).
+class ProtectedFolderTest : public FileSystemTest,
+                            public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    FileSystemTest::SetUp();
+    MakeFolder("drive");
+    MakeFolder("drive\\game");
+    MakeFolder("drive\\game\\inner");
+    MakeFolder("drive\\other");
+    for (const char* file : kFiles) WriteWholeFile(Path(std::string("drive\\") + file), "k");
+    letter = unix.MapDrive(Path("drive"));
+    if (letter == 0) GTEST_SKIP() << "needs a drive letter mapped under Wine";
+  }
+  std::string OnDrive(std::string name) const {
+    std::replace(name.begin(), name.end(), '@', letter);
+    return name;
+  }
+  bool AllKept() const {
+    for (const char* file : kFiles) {
+      if (!FileExists(Path(std::string("drive\\") + file))) return false;
+    }
+    return true;
+  }
+
+  static constexpr const char* kFiles[] = {"top.txt", "game\\keep.txt",
+                                           "game\\inner\\keep.txt"};
+  UnixSide unix;  // ends before the folder: the drive is unmapped first
+  char letter = 0;
+};
+
+TEST_P(ProtectedFolderTest, IsRefusedAndKeepsEverything) {
+  CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));
+  ASSERT_EQ(CurrentDirectory(), OnDrive("@:\\game\\inner"));
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(OnDrive(GetParam()))), 0) << GetParam();
+  EXPECT_TRUE(AllKept()) << GetParam();
+  EXPECT_TRUE(FileExists(Path("drive\\other")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProtectedFolderTest,
+    ::testing::Values("@:", "@:\\", "@:/", "\\\\?\\@:\\", "\\\\.\\@:\\", "\\.", "\\",
+                      "..\\..", ".", "..", ".\\", "inner\\..\\..", "@:\\game\\",
+                      "\\\\?\\@:\\game", "@:\\GAME\\Inner\\..", "\\\\localhost\\share",
+                      "\\\\localhost\\share\\", "\\\\localhost"));
+
+// A folder beside the current one, on the same drive, still goes.
+TEST_F(ProtectedFolderTest, AFolderBesideTheCurrentOneIsRemoved) {
+  CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("..\\..\\other")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("drive\\other")));
+  EXPECT_TRUE(AllKept());
+}
+
+// Links inside the named tree lead out of it: the removals take at most the
+// link itself (under Wine, which cannot remove a link alone, not even that),
+// never what it points to.
+TEST_F(FileSystemTest, RemovalsNeverFollowLinksOutOfTheTree) {
+  UnixSide unix;
+  if (UnixSide::UnixPath(folder.path()).empty()) GTEST_SKIP() << "needs Wine";
+  MakeFolder("outside");
+  MakeFolder("outside\\full");
+  MakeFolder("outside\\empty");
+  WriteWholeFile(Path("outside\\file.txt"), "f");
+  WriteWholeFile(Path("outside\\full\\inner.txt"), "i");
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\own.txt"), "o");
+  for (const char* name : {"file.txt", "full", "empty"}) {
+    ASSERT_TRUE(unix.Link(UnixSide::UnixPath(Path(std::string("outside\\") + name)),
+                          Path(std::string("tree\\") + name)))
+        << name;
+  }
+  auto outsideKept = [&] {
+    return FileExists(Path("outside\\file.txt")) && FileExists(Path("outside\\full\\inner.txt")) &&
+           FileExists(Path("outside\\empty"));
+  };
+
+  EXPECT_EQ(Call("DllDeleteFile", Str(Path("tree\\file.txt"))), IntToVar(1));
+  EXPECT_TRUE(outsideKept()) << "DllDeleteFile of a file link";
+  Call("DllRemoveDirectory", Str(Path("tree\\empty")));
+  EXPECT_TRUE(outsideKept()) << "DllRemoveDirectory of a link to an empty folder";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree\\empty")));
+  EXPECT_TRUE(outsideKept()) << "a link to an empty folder, named";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree\\full")));
+  EXPECT_TRUE(outsideKept()) << "a link to a full folder, named";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree")));
+  EXPECT_TRUE(outsideKept()) << "links inside the tree";
+}
+
+// A copy that does not fit on the target's disk (a small one of the test's
+// own) leaves the old target as it was, and no temporary file behind.
+struct CopyCall {
+  const char* function;
+  bool relativeSource;
+  bool relativeTarget;
+};
+const CopyCall kCopies[] = {
+    {"DllCopyFileRelToAbs", true, false},
+    {"DllCopyFileRelToRel", true, true},
+    {"DllCopyFileAbsToRel", false, true},
+    {"DllCopyFileAbsToAbs", false, false},
+};
+
+TEST_F(FileSystemTest, ACopyThatDoesNotFitKeepsTheOldTarget) {
+  UnixSide unix;
+  MakeFolder("small");
+  if (!unix.MountSmallDisk(Path("small"), 64)) GTEST_SKIP() << "needs a tmpfs mount (root)";
+  const std::string old(24 * 1024, 'o');
+  WriteWholeFile(Path("small\\target.dat"), old);
+  WriteWholeFile(Path("source.bin"), std::string(100 * 1024, 's'));
+  CurrentDirectoryScope inFolder(folder.path());
+  for (const CopyCall& copy : kCopies) {
+    Call(copy.function, Str(copy.relativeSource ? "source.bin" : Path("source.bin")),
+         Str(copy.relativeTarget ? "small\\target.dat" : Path("small\\target.dat")));
+    EXPECT_TRUE(ReadWholeFile(Path("small\\target.dat")) == old) << copy.function;
+  }
+  EXPECT_EQ(NamesIn(Path("small")), (std::set<std::string>{"mounted", "target.dat"}));
+
+  WriteWholeFile(Path("source.bin"), "fits");
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("source.bin")), Str(Path("small\\target.dat"))),
+            IntToVar(1));
+  EXPECT_EQ(ReadWholeFile(Path("small\\target.dat")), "fits");
+}
+
+// A read-only source is copied (the copy is flushed before it takes the
+// target's place); a read-only target is not replaced.
+TEST_F(FileSystemTest, CopiesTakeReadOnlySourcesAndSpareReadOnlyTargets) {
+  WriteWholeFile(Path("a.txt"), "alpha");
+  SetFileAttributesA(Path("a.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("a.txt")), Str(Path("b.txt"))), IntToVar(1));
+  EXPECT_EQ(ReadWholeFile(Path("b.txt")), "alpha");
+  SetFileAttributesA(Path("a.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  WriteWholeFile(Path("a.txt"), "other");
+  SetFileAttributesA(Path("b.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("a.txt")), Str(Path("b.txt"))), 0);
+  SetFileAttributesA(Path("b.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadWholeFile(Path("b.txt")), "alpha");
 }
 
 TEST_F(FileSystemTest, AttributeCodesMapBothWays) {
