@@ -123,7 +123,7 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
       case FileState::kUnreadable: return false;
       case FileState::kReadable: break;
     }
-    XmlReader reader(path, XmlLines::kOneElementALine);
+    XmlReader reader(path);
     if (!reader.IsOpen()) return false;  // gone or unreadable since the probe
     while (reader.Read()) {
       if (!reader.IsElement() || reader.Name() != "data") continue;

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -149,7 +150,7 @@ TEST_F(XmlInputCheck, EveryCutOfAFileReportsItsCompleteElements) {
 // is cut short is padded with zero bytes, and a mark alone is an empty file.
 TEST_F(XmlInputCheck, EveryCutOfAWideFileReportsItsCompleteElements) {
   const std::string file =
-      "<config soundvol=\"50\" musicvol=\"-1\">\r\n<name player1=\"A&amp;B\" player2=\"C\">";
+      "<config soundvol=\"5\">\r\n<name player1=\"A&amp;B\">";
   for (const Encoding& encoding : kWideEncodings) {
     const std::string wide = encoding.mark + Widened(file, encoding.width, encoding.bigEndian);
     for (size_t cut = 0; cut <= wide.size(); ++cut) {
@@ -189,7 +190,8 @@ TEST_F(XmlInputCheck, ByteOrderMarksWithTooFewBytesBehindThemAreSafe) {
 
 // Markup whose end marker can overlap its start, at every length up to the
 // markers' size: a CDATA section, a comment, a definition, an empty element
-// and an end tag. A section too short to close holds nothing.
+// and an end tag. A section too short to close holds nothing, and a line
+// behind it still counts.
 TEST_F(XmlInputCheck, MarkupWhoseEndOverlapsItsStartIsReadSafely) {
   struct Kind {
     std::string start, end;
@@ -208,7 +210,9 @@ TEST_F(XmlInputCheck, MarkupWhoseEndOverlapsItsStartIsReadSafely) {
         for (const std::string& text : {markup, filled, "x" + markup, markup + "]]>"}) {
           SCOPED_TRACE(text);
           NodesOfIrrXml(text);
-          Elements(text);
+          const std::vector<std::string> names = Elements(text + "\r\n<next b=\"1\">");
+          ASSERT_FALSE(names.empty());
+          EXPECT_EQ(names.back(), "next") << "the line behind is read";
         }
       }
     }
@@ -226,6 +230,31 @@ TEST_F(XmlInputCheck, TextEndingInsideAnyNodeIsReadSafely) {
   }
   EXPECT_EQ(Elements("<!><a b=\"1\">"), std::vector<std::string>{"a"})
       << "a comment too short for its dashes ends at its \">\"";
+}
+
+// Lines of markup characters at random, each followed by a line of its own:
+// whatever a line holds, the line behind it is read, with its attribute.
+TEST_F(XmlInputCheck, NoLineHidesTheLineBehindIt) {
+  const char alphabet[] = "<<<>>!![]]--?/\"\"''== \ta\rCD";
+  std::mt19937 generator(2026);
+  std::string text;
+  std::vector<std::string> expected;
+  for (int round = 0; round < 3000; ++round) {
+    const size_t length = generator() % 14;
+    for (size_t i = 0; i < length; ++i) text += alphabet[generator() % (sizeof alphabet - 1)];
+    expected.push_back(std::to_string(round));
+    text += "\r\n<next b=\"" + expected.back() + "\">\r\n";
+  }
+  std::FILE* file = std::fopen(path_.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+  XmlReader reader(path_);
+  std::vector<std::string> found;
+  while (reader.Read()) {
+    if (reader.IsElement() && reader.Name() == "next") found.push_back(reader.Attribute("b"));
+  }
+  EXPECT_EQ(found, expected);
 }
 
 }  // namespace

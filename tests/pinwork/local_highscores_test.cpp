@@ -160,6 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                   Line("A", 200)},
         MergeCase{"UnclosedEndTagAtTheEnd", Line("A", 200) + "</dat", "A\n", "200\n",
                   Line("A", 200)},
+        MergeCase{"CdataEndOverlappingItsStartHidesNoLine",
+                  Line("A", 200) + "<![CDATA]]>\r\n" + Line("B", 150) + "<![CDAT]]>\r\n" +
+                      Line("C", 90),
+                  "A\nB\nC\n", "200\n150\n90\n", Line("A", 200) + Line("B", 150) + Line("C", 90)},
+        MergeCase{"OpenCommentOrSectionInsideTheFileHidesNoLine",
+                  Line("A", 200) + "<!-- x\r\n" + Line("B", 150) + "<![CDATA[ y\r\n" +
+                      Line("C", 90) + "<! z\r\n" + Line("D", 80) + "<!-- w >\r\n" + Line("E", 70),
+                  "A\nB\nC\nD\nE\n", "200\n150\n90\n80\n70\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80) + Line("E", 70)},
+        MergeCase{"LostQuoteOrAngleHidesNoLine",
+                  Line("A", 200) + "<data pn=\"X sc=\"5\">\r\n" + Line("B", 150) +
+                      "<data pn=\"Y\" sc=\"6\"\r\n" + Line("C", 90) + "<?xml \r\n" + Line("D", 80) +
+                      "</data\r\n" + Line("E", 70),
+                  "A\nB\nC\nD\nE\n", "200\n150\n90\n80\n70\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80) + Line("E", 70)},
+        MergeCase{"WellMarkedCommentAroundALineHidesIt",
+                  Line("A", 200) + "<!--\r\n" + Line("B", 150) + "-->\r\n" + Line("C", 90),
+                  "A\nC\n", "200\n90\n", Line("A", 200) + Line("C", 90)},
+        MergeCase{"Utf16LineLeftOpenHidesNoLine",
+                  Utf16(Line("A", 10) + "<data pn=\"X\r\n" + Line("B", 20)), "B\nA\n",
+                  "20\n10\n", Line("B", 20) + Line("A", 10)},
         MergeCase{"CommentsTooShortForATextAreSkipped",
                   Line("A", 10) + "<!x>" + "<!-->" + "<!>\r\n" + Line("B", 20), "B\nA\n",
                   "20\n10\n", Line("B", 20) + Line("A", 10)},
