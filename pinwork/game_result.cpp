@@ -68,11 +68,11 @@ int32_t WinnerOf(int32_t count) {
   return best;
 }
 
-int32_t GetWinner() {
+engine::var GetWinner() {
   try {
     const int32_t count = PlayerCount();
     const PlayerInfo* winner = PlayerAt(WinnerOf(count));
-    if (winner == nullptr) return 0;
+    if (winner == nullptr) return engine::kNothing;
     engine::ScriptString* name = engine::FindString("win_name_str");
     engine::ScriptString* score = engine::FindString("win_score_str");
     engine::ScriptString* strikes = engine::FindString("win_strikes_str");
@@ -99,7 +99,7 @@ int32_t GetWinner() {
     AppendScoreLines(kLocalScoreFile, HumanResults(count));
   } catch (const std::exception&) {
   }
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

@@ -183,7 +183,7 @@ void WriteScorePage(const LocalScoreList& list, int32_t page) {
   }
 }
 
-int32_t ReadLocalHighscore() {
+engine::var ReadLocalHighscore() {
   try {
     engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
     LocalScoreList& list = LocalScores();
@@ -192,25 +192,25 @@ int32_t ReadLocalHighscore() {
     if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
   } catch (const std::exception&) {
   }
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t GetLocalHighscore(engine::var page) {
+engine::var GetLocalHighscore(engine::var page) {
   WriteScorePage(LocalScores(), engine::VarToInt(page));
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t FreeLocalHighscore() {
+engine::var FreeLocalHighscore() {
   LocalScores().Clear();
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t WriteHighscoreFile() {
+engine::var WriteHighscoreFile() {
   try {
     WriteScoreFile(kLocalScoreFile, LocalScores());
   } catch (const std::exception&) {
   }
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

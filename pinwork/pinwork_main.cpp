@@ -26,22 +26,23 @@ using engine::Address;
 using engine::Guarded;
 
 namespace {
-const engine::var* Vector(int32_t argument) {
-  return reinterpret_cast<const engine::var*>(argument);
+// A script's var array, passed by its address.
+const engine::var* Vector(engine::var argument) {
+  return static_cast<const engine::var*>(Address(argument));
 }
-engine::var* Values(int32_t argument) { return reinterpret_cast<engine::var*>(argument); }
+engine::var* Values(engine::var argument) { return static_cast<engine::var*>(Address(argument)); }
 }  // namespace
 
 // ---- players and turns
 SCRIPT_FUNCTION(DLLgame_init) { return GameInit(); }
-SCRIPT_FUNCTION(DLLinit_player_info) { return Guarded(0, InitPlayerInfo); }
+SCRIPT_FUNCTION(DLLinit_player_info) { return Guarded(engine::kNothing, InitPlayerInfo); }
 SCRIPT_FUNCTION(DLLnext_player) { return NextPlayer(); }
 SCRIPT_FUNCTION(DLLplayerinfo_to_markarray) { return PlayerInfoToMarkArray(arg1); }
 SCRIPT_FUNCTION(DLLclean_player_info) { return CleanPlayerInfo(); }
 SCRIPT_FUNCTION(DLLgame_exit) { return GameExit(); }
 
 // ---- ball scoring
-SCRIPT_FUNCTION(DLLproc_ballkind) { return Guarded(0, ProcessBall); }
+SCRIPT_FUNCTION(DLLproc_ballkind) { return Guarded(engine::kNothing, ProcessBall); }
 SCRIPT_FUNCTION(DLLcheck_end_bottle) { return CheckEndBottle(); }
 
 // ---- score sheet
@@ -73,7 +74,7 @@ SCRIPT_FUNCTION(Write_highsocre_file) { return WriteHighscoreFile(); }
 
 // ---- computer opponent and pin table
 SCRIPT_FUNCTION(DLLset_bottle_ent) { return SetBottleEntity(Address(arg1), arg2); }
-SCRIPT_FUNCTION(DLLget_bottle_ent) { return reinterpret_cast<int32_t>(GetBottleEntity(arg1)); }
+SCRIPT_FUNCTION(DLLget_bottle_ent) { return engine::AddressResult(GetBottleEntity(arg1)); }
 SCRIPT_FUNCTION(DLLget_AI_startbowl) { return GetAIStartBowl(Address(arg1)); }
 
 // ---- replay playback
@@ -81,33 +82,33 @@ SCRIPT_FUNCTION(DLLget_next_rdata) { return PlayNextReplayStep(); }
 
 // ---- online high-score and configuration pages
 SCRIPT_FUNCTION(DLLwrite_g_highScore) {
-  return Guarded(0, [&] { return WriteOnlineHighscore(engine::StringArgument(arg1), arg2, arg3); });
+  return Guarded(engine::kNothing, [&] { return WriteOnlineHighscore(engine::StringArgument(arg1), arg2, arg3); });
 }
 SCRIPT_FUNCTION(DLLget_page_buff) { return GetPageBuffer(arg1, arg2); }
 SCRIPT_FUNCTION(DLLget_http_type) {
-  return Guarded(0, [&] { return GetHttpType(engine::StringArgument(arg1)); });
+  return Guarded(engine::kNothing, [&] { return GetHttpType(engine::StringArgument(arg1)); });
 }
 
 // ---- system information strings
 SCRIPT_FUNCTION(DLLget_winsysinfo) { return GetWinSysInfo(); }
 
 // ---- configuration file
-SCRIPT_FUNCTION(DLLsave_config) { return Guarded(0, SaveConfig); }
-SCRIPT_FUNCTION(DLLload_config) { return Guarded(0, LoadConfig); }  // a file of any size
+SCRIPT_FUNCTION(DLLsave_config) { return Guarded(engine::kNothing, SaveConfig); }
+SCRIPT_FUNCTION(DLLload_config) { return Guarded(engine::kNothing, LoadConfig); }  // a file of any size
 
 // ---- profile file
 SCRIPT_FUNCTION(DLLwrite_profile) {
-  return Guarded(0, [&] { return WriteProfile(engine::StringArgument(arg1)); });
+  return Guarded(engine::kNothing, [&] { return WriteProfile(engine::StringArgument(arg1)); });
 }
 SCRIPT_FUNCTION(DLLread_profile) { return ReadProfile(engine::StringArgument(arg1)); }
 
 // ---- material settings
 SCRIPT_FUNCTION(DLLset_sys_mat) { return SetSysMat(Address(arg1)); }
 SCRIPT_FUNCTION(DLLsave_sys_mat) {
-  return Guarded(0, [&] { return SaveSysMat(engine::StringArgument(arg1)); });
+  return Guarded(engine::kNothing, [&] { return SaveSysMat(engine::StringArgument(arg1)); });
 }
 SCRIPT_FUNCTION(DLLload_sys_mat) {  // a file of any size
-  return Guarded(0, [&] { return LoadSysMat(engine::StringArgument(arg1)); });
+  return Guarded(engine::kNothing, [&] { return LoadSysMat(engine::StringArgument(arg1)); });
 }
 SCRIPT_FUNCTION(DLLtest_mat) { return TestMat(Address(arg1)); }
 SCRIPT_FUNCTION(DLLset_mat_entity) { return SetMatEntity(); }

@@ -45,7 +45,7 @@ HGLOBAL TextBlock(const char* text) {
 
 }  // namespace
 
-int32_t CopyIntoClipboard(const char* text) {
+engine::var CopyIntoClipboard(const char* text) {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   EmptyClipboard();  // the engine window becomes the owner
@@ -58,7 +58,7 @@ int32_t CopyIntoClipboard(const char* text) {
   return kDone;  // the clipboard owns the block now
 }
 
-int32_t PasteFromClipboard() {
+engine::var PasteFromClipboard() {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   HANDLE data = GetClipboardData(CF_TEXT);
@@ -82,7 +82,7 @@ int32_t PasteFromClipboard() {
   return kDone;
 }
 
-int32_t EmptyClipboardText() {
+engine::var EmptyClipboardText() {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   EmptyClipboard();

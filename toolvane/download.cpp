@@ -80,12 +80,12 @@ HMODULE ReferenceThisLibrary() {
 
 }  // namespace
 
-int32_t DownloadFileTo(const char* url, const char* targetFile) {
+engine::var DownloadFileTo(const char* url, const char* targetFile) {
   switch (job.Begin(url, targetFile)) {
     case DownloadJob::Claim::kBusy:
-      return -1;  // plain, not a var
+      return engine::UnscaledResult(-1);
     case DownloadJob::Claim::kTooLong:
-      return Result(kRefused);
+      return kRefused;
     case DownloadJob::Claim::kClaimed:
       break;
   }
@@ -99,19 +99,19 @@ int32_t DownloadFileTo(const char* url, const char* targetFile) {
   } else {
     CloseHandle(worker);  // detached: nobody waits for it
   }
-  return Result(kDone);
+  return kDone;
 }
 
-int32_t DownloadProgress() {
-  return job.Busy() ? job.Progress() : Result(kNoHandle);
+engine::var DownloadProgress() {
+  return job.Busy() ? engine::UnscaledResult(job.Progress()) : kNoHandle;
 }
 
-int32_t DownloadMaxProgress() {
-  return job.Busy() ? job.Maximum() : Result(kNoHandle);
+engine::var DownloadMaxProgress() {
+  return job.Busy() ? engine::UnscaledResult(job.Maximum()) : kNoHandle;
 }
 
-int32_t StopDownload() {
-  return Result(job.RequestStop() ? kDone : kNoHandle);
+engine::var StopDownload() {
+  return job.RequestStop() ? kDone : kNoHandle;
 }
 
 }  // namespace toolvane

@@ -43,7 +43,7 @@ std::vector<char> FilterList(ScriptString* filter) {
 
 var RunDialog(bool save, ScriptString* title, ScriptString* filter,
               ScriptString* initialDirectory, ScriptString* defaultExtension) {
-  return engine::Guarded(Result(kNothing), [&] {
+  return engine::Guarded(kNothing, [&] {
     std::vector<char> filterList = FilterList(filter);
     char path[kPathBuffer] = {};
     char fileTitle[kPathBuffer] = {};
@@ -61,10 +61,10 @@ var RunDialog(bool save, ScriptString* title, ScriptString* filter,
     dialog.Flags = save ? (OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR)
                         : (OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
     BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    if (!chosen) return Result(kNothing);
+    if (!chosen) return kNothing;
     SetReceiveStr1(fileTitle);
     SetReceiveStr2(path);
-    return Result(kDone);
+    return kDone;
   });
 }
 

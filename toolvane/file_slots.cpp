@@ -64,20 +64,20 @@ void TurnTo(FileSlot& slot, Transfer next) {
 
 var WriteEncoded(var handle, const EncodedValue& value) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (WritesRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
   std::fwrite(value.bytes, 1, value.size, slot->stream);
-  return Result(kDone);
+  return kDone;
 }
 
 // The slot to read from, or null with the script's result in *refusal.
 FileSlot* ReadableSlot(var handle, var* refusal) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) {
-    *refusal = Result(kNoHandle);
+    *refusal = kNoHandle;
   } else if (ReadsRefused(*slot)) {
-    *refusal = Result(kRefused);
+    *refusal = kRefused;
     slot = nullptr;
   }
   return slot;
@@ -108,7 +108,7 @@ long StreamLength(std::FILE* stream) {
 var FileOpen(const char* name, var mode, var kind) {
   int index = 0;
   while (index < kFileSlots && slots[index].openMode != kModeFree) ++index;
-  if (index == kFileSlots) return Result(kRefused);
+  if (index == kFileSlots) return kRefused;
 
   int32_t code = VarToInt(mode);
   if (code < kModeWrite || code > kModeReadWrite) code = kModeWrite;  // opened "w"
@@ -120,43 +120,43 @@ var FileOpen(const char* name, var mode, var kind) {
     default: break;  // the library's default translation
   }
   std::FILE* stream = std::fopen(name, modeString);
-  if (stream == nullptr) return Result(kNoHandle);
+  if (stream == nullptr) return kNoHandle;
   slots[index] = FileSlot{stream, code, Transfer::kNone};
   return IntToVar(index);
 }
 
 var FileClose(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   std::fclose(slot->stream);
   *slot = FileSlot{nullptr, kModeFree, Transfer::kNone};
-  return Result(kDone);
+  return kDone;
 }
 
 var FileEnd(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  return Result(AtEnd(*slot) ? kDone : kNothing);
+  if (slot == nullptr) return kNoHandle;
+  return AtEnd(*slot) ? kDone : kNothing;
 }
 
 var FileSeek(var handle, var offset, int origin) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (ReadsRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (ReadsRefused(*slot)) return kRefused;
   std::fseek(slot->stream, VarToInt(offset), origin);
   slot->last = Transfer::kNone;
-  return Result(kDone);
+  return kDone;
 }
 
 var FileCursor(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   return IntToVar(static_cast<int32_t>(std::ftell(slot->stream)));
 }
 
 var LengthFromHandle(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   long length = StreamLength(slot->stream);
   slot->last = Transfer::kNone;
   return IntToVar(static_cast<int32_t>(length));
@@ -164,10 +164,10 @@ var LengthFromHandle(var handle) {
 
 var LengthFromFile(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
-  if (stream == nullptr) return Result(kNoHandle);
+  if (stream == nullptr) return kNoHandle;
   long length = StreamLength(stream);
   std::fclose(stream);
-  if (length < 0) return Result(kRefused);
+  if (length < 0) return kRefused;
   return IntToVar(static_cast<int32_t>(length));
 }
 
@@ -179,43 +179,43 @@ var WriteBool(var handle, var value) { return WriteEncoded(handle, EncodeBool(va
 
 var WriteInt(var handle, var value) {
   var result = WriteEncoded(handle, EncodeInt(value));
-  return result == Result(kDone) ? IntToVar(VarToInt(value)) : result;
+  return result == kDone ? IntToVar(VarToInt(value)) : result;
 }
 
 var WriteText(var handle, const char* text) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (WritesRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
   std::fwrite(text, 1, std::strlen(text), slot->stream);
-  return Result(kDone);
+  return kDone;
 }
 
 var ReadLong(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   int32_t value = ReadOver<int32_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : value;
+  return AtEnd(*slot) ? kEndOfFile : var::FromBits(value);  // the bytes as they stand
 }
 
 var ReadInt(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   int32_t value = ReadOver<int32_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : IntToVar(value);
+  return AtEnd(*slot) ? kEndOfFile : IntToVar(value);
 }
 
 var ReadFloat(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   return engine::FloatToVar(static_cast<double>(ReadOver<float>(*slot)));
 }
 
 var ReadDouble(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   return engine::FloatToVar(ReadOver<double>(*slot));
@@ -223,24 +223,24 @@ var ReadDouble(var handle) {
 
 var ReadShort(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   if (ReadsRefused(*slot)) return IntToVar(0);  // a write-only stream gives nothing
   int16_t value = ReadOver<int16_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : IntToVar(value);
+  return AtEnd(*slot) ? kEndOfFile : IntToVar(value);
 }
 
 var ReadBool(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   uint8_t value = ReadOver<uint8_t>(*slot);
-  if (AtEnd(*slot)) return Result(kEndOfFile);
-  return Result(value == 1 ? 1 : 0);
+  if (AtEnd(*slot)) return kEndOfFile;
+  return value == 1 ? kDone : kNothing;
 }
 
 var ReadText(var handle, var count, engine::ScriptString* target) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
-    var refusal = 0;
+  return engine::Guarded(kNoHandle, [&]() -> var {
+    var refusal;
     FileSlot* slot = ReadableSlot(handle, &refusal);
     if (slot == nullptr) return refusal;
     int32_t wanted = VarToInt(count);
@@ -256,7 +256,7 @@ var ReadText(var handle, var count, engine::ScriptString* target) {
     } else {
       engine::CopyToString(target, text.c_str());
     }
-    return Result(kDone);
+    return kDone;
   });
 }
 

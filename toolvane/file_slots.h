@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "script_string.h"
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

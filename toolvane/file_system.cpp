@@ -76,10 +76,10 @@ bool RemoveTree(const std::string& directory) {
 }
 
 var ListEntries(const char* pattern, bool folders) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
+  return engine::Guarded(kNoHandle, [&]() -> var {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return Result(kNoHandle);
+    if (search == INVALID_HANDLE_VALUE) return kNoHandle;
     ListingText listing;
     bool complete = true;
     do {
@@ -89,7 +89,7 @@ var ListEntries(const char* pattern, bool folders) {
     } while (complete && FindNextFileA(search, &found));
     FindClose(search);
     SetReceiveStr1(listing.Text().c_str());
-    return Result(complete ? kDone : kListCut);
+    return complete ? kDone : kListCut;
   });
 }
 
@@ -103,7 +103,7 @@ bool CopyNamed(const char* source, bool sourceRelative, const char* target,
 }
 
 // Two of the copies answer a plain 1 whatever happened.
-constexpr var kPlainOne = 1;
+constexpr var kPlainOne = engine::UnscaledResult(1);
 
 }  // namespace
 
@@ -117,11 +117,11 @@ bool RelativeName(const char* name, std::string* full) {
 }
 
 var GetCurrentPath() {
-  return engine::Guarded(Result(kNoHandle), [] {
+  return engine::Guarded(kNoHandle, [] {
     std::string directory;
-    if (!CurrentDirectory(&directory)) return Result(kNoHandle);
+    if (!CurrentDirectory(&directory)) return kNoHandle;
     SetReceiveStr1(directory.c_str());
-    return Result(kDone);
+    return kDone;
   });
 }
 
@@ -130,64 +130,64 @@ var GetWindowsPath() {
   UINT length = GetWindowsDirectoryA(buffer, kPathBuffer);
   if (length >= kPathBuffer) buffer[0] = '\0';  // did not fit: nothing was written
   SetReceiveStr1(buffer);
-  return Result(kDone);
+  return kDone;
 }
 
 var DeleteNamedFile(const char* name) {
   DeleteFileA(name);
-  return Result(kDone);
+  return kDone;
 }
 
 var MakeDirectory(const char* name) {
   CreateDirectoryA(name, nullptr);
-  return Result(kDone);
+  return kDone;
 }
 
 var RemoveEmptyDirectory(const char* name) {
-  return Result(RemoveDirectoryA(name) ? kDone : kNothing);
+  return RemoveDirectoryA(name) ? kDone : kNothing;
 }
 
 var RemoveDirectoryTree(const char* name) {
-  return engine::Guarded(Result(kNothing), [&] {
+  return engine::Guarded(kNothing, [&] {
     // An empty name would make the pattern "\*", the root of the drive.
-    if (*name == '\0') return Result(kNothing);
-    return Result(RemoveTree(name) ? kDone : kNothing);
+    if (*name == '\0') return kNothing;
+    return RemoveTree(name) ? kDone : kNothing;
   });
 }
 
 var SetAttributeCode(const char* name, var code) {
   DWORD attribute = AttributeOfCode(engine::VarToInt(code));
-  if (attribute == 0) return Result(kNoHandle);  // the code names no attribute
-  return Result(SetFileAttributesA(name, attribute) ? kDone : kNoHandle);
+  if (attribute == 0) return kNoHandle;  // the code names no attribute
+  return SetFileAttributesA(name, attribute) ? kDone : kNoHandle;
 }
 
 var GetAttributeCode(const char* name) {
   DWORD attributes = GetFileAttributesA(name);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Result(kNoHandle);
-  return Result(AttributeCode(attributes));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return kNoHandle;
+  return engine::IntToVar(AttributeCode(attributes));
 }
 
 var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
 var ListFolders(const char* pattern) { return ListEntries(pattern, true); }
 
 var CopyRelativeToAbsolute(const char* source, const char* target) {
-  engine::Guarded(0, [&] { return CopyNamed(source, true, target, false) ? 1 : 0; });
+  engine::Guarded(kNothing, [&] { return CopyNamed(source, true, target, false) ? kDone : kNothing; });
   return kPlainOne;
 }
 
 var CopyRelativeToRelative(const char* source, const char* target) {
-  engine::Guarded(0, [&] { return CopyNamed(source, true, target, true) ? 1 : 0; });
+  engine::Guarded(kNothing, [&] { return CopyNamed(source, true, target, true) ? kDone : kNothing; });
   return kPlainOne;
 }
 
 var CopyAbsoluteToRelative(const char* source, const char* target) {
-  return engine::Guarded(Result(kNothing), [&] {
-    return Result(CopyNamed(source, false, target, true) ? kDone : kNothing);
+  return engine::Guarded(kNothing, [&] {
+    return CopyNamed(source, false, target, true) ? kDone : kNothing;
   });
 }
 
 var CopyAbsoluteToAbsolute(const char* source, const char* target) {
-  return Result(CopyFileA(source, target, FALSE) ? kDone : kNothing);
+  return CopyFileA(source, target, FALSE) ? kDone : kNothing;
 }
 
 }  // namespace toolvane

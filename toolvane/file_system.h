@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

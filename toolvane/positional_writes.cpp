@@ -49,10 +49,10 @@ bool WriteZeros(std::FILE* to, int64_t count) {
 // none), the value, then the old bytes from position + replaced on.
 var Rewrite(const char* name, var positionArgument, var replacedArgument,
             const void* value, size_t size) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
+  return engine::Guarded(kNoHandle, [&]() -> var {
     const int64_t position = VarToInt(positionArgument);
     const int64_t replaced = VarToInt(replacedArgument);
-    if (position < 0 || replaced < 0) return Result(kRefused);
+    if (position < 0 || replaced < 0) return kRefused;
 
     // Read and write access without creating: a missing, read-only or
     // locked file is refused here, before anything is written. The
@@ -60,13 +60,13 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
     // read-only file for writing.
     DWORD attributes = GetFileAttributesA(name);
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) {
-      return Result(kNoHandle);
+      return kNoHandle;
     }
     File old(std::fopen(name, "r+b"));
-    if (!old) return Result(kNoHandle);
+    if (!old) return kNoHandle;
     const int64_t length = StreamLength(old.get());
-    if (length == 0) return Result(kEmptyFile);
-    if (length < 0) return Result(kNoHandle);
+    if (length == 0) return kEmptyFile;
+    if (length < 0) return kNoHandle;
 
     const int64_t kept = std::min(position, length);
     const int64_t restStart = position + replaced;
@@ -83,10 +83,10 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
       old.reset();  // the old file must be closed before it can be replaced
       return complete;
     });
-    if (!replacedWhole) return Result(kNoHandle);
+    if (!replacedWhole) return kNoHandle;
     // The new file takes the old one's attributes (hidden, system, ...).
     if (attributes != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(name, attributes);
-    return Result(kDone);
+    return kDone;
   });
 }
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 
 #include "typed_values.h"
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

@@ -6,11 +6,11 @@
 
 namespace toolvane {
 
-int32_t IsFirstCharLower(const char* text) { return IsCharLowerA(text[0]) ? 1 : 0; }
-int32_t IsFirstCharUpper(const char* text) { return IsCharUpperA(text[0]) ? 1 : 0; }
-int32_t IsFirstCharAlpha(const char* text) { return IsCharAlphaA(text[0]) ? 1 : 0; }
-int32_t IsFirstCharAlphaNum(const char* text) {
-  return IsCharAlphaNumericA(text[0]) ? 1 : 0;
+engine::var IsFirstCharLower(const char* text) { return IsCharLowerA(text[0]) ? kDone : kNothing; }
+engine::var IsFirstCharUpper(const char* text) { return IsCharUpperA(text[0]) ? kDone : kNothing; }
+engine::var IsFirstCharAlpha(const char* text) { return IsCharAlphaA(text[0]) ? kDone : kNothing; }
+engine::var IsFirstCharAlphaNum(const char* text) {
+  return IsCharAlphaNumericA(text[0]) ? kDone : kNothing;
 }
 
 }  // namespace toolvane

@@ -106,52 +106,52 @@ SCRIPT_FUNCTION(DllCopyFileAbsToAbs) {
 }
 
 // ---- registry
-SCRIPT_FUNCTION(DllRegChangeRegion) { return Result(RegChangeRegion(engine::VarToInt(arg1))); }
-SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCloseRegKey) { return Result(CloseRegKey()); }
+SCRIPT_FUNCTION(DllRegChangeRegion) { return RegChangeRegion(engine::VarToInt(arg1)); }
+SCRIPT_FUNCTION(DllCreateRegKey) { return CreateRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenRegKey) { return OpenRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveRegKey) { return RemoveRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCloseRegKey) { return CloseRegKey(); }
 SCRIPT_FUNCTION(DllCreateRegValueStr) {
-  return Result(CreateRegValueStr(engine::TextArgument(arg1), engine::TextArgument(arg2)));
+  return CreateRegValueStr(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllGetRegValueStr) { return GetRegValueText(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(DllCreateRegValueVar) {
-  return Result(CreateRegValueVar(engine::TextArgument(arg1), engine::VarToInt(arg2)));
+  return CreateRegValueVar(engine::TextArgument(arg1), engine::VarToInt(arg2));
 }
 SCRIPT_FUNCTION(DllCreateRegValueBin) {
-  return Result(CreateRegValueBin(engine::TextArgument(arg1), engine::TextArgument(arg2)));
+  return CreateRegValueBin(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRegEnumValues) { return Result(RegEnumValues()); }
-SCRIPT_FUNCTION(DllRegEnumKeys) { return Result(RegEnumKeys()); }
+SCRIPT_FUNCTION(DllGetRegValueBin) { return GetRegValueText(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetRegValueVar) { return GetRegValueNumber(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveRegValue) { return RemoveRegValue(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRegEnumValues) { return RegEnumValues(); }
+SCRIPT_FUNCTION(DllRegEnumKeys) { return RegEnumKeys(); }
 
 // ---- window, shell, message box, clipboard and help
-SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(engine::TextArgument(arg1))); }
+SCRIPT_FUNCTION(DllIsStringLower) { return IsFirstCharLower(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringUpper) { return IsFirstCharUpper(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringAlpha) { return IsFirstCharAlpha(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringAlphaNum) { return IsFirstCharAlphaNum(engine::TextArgument(arg1)); }
 SCRIPT_FUNCTION(DllOpenInternetExplorer) {
-  return Result(OpenInternetExplorer(engine::TextArgument(arg1)));
+  return OpenInternetExplorer(engine::TextArgument(arg1));
 }
-SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllMinimizeWindow) { return Result(MinimizeWindow()); }
+SCRIPT_FUNCTION(DllOpenInternet) { return OpenInternet(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenFileLocal) { return OpenFileLocal(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenFileAbsolut) { return OpenFileAbsolute(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllMinimizeWindow) { return MinimizeWindow(); }
 SCRIPT_FUNCTION(DllRepositionWindow) {
-  return Result(RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2)));
+  return RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2));
 }
-SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllGetTitle) { return Result(GetTitle()); }
+SCRIPT_FUNCTION(DllSetTitle) { return SetTitle(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetTitle) { return GetTitle(); }
 SCRIPT_FUNCTION(DllMessageBox) {
-  return Result(ShowMessageBox(engine::TextArgument(arg1), engine::TextArgument(arg2), engine::VarToInt(arg3),
-                               engine::VarToInt(arg4)));
+  return ShowMessageBox(engine::TextArgument(arg1), engine::TextArgument(arg2), engine::VarToInt(arg3),
+                               engine::VarToInt(arg4));
 }
-SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllPasteFromClipboard) { return Result(PasteFromClipboard()); }
-SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
+SCRIPT_FUNCTION(DllOpenHelpFile) { return OpenHelpFile(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCopyIntoClipboard) { return CopyIntoClipboard(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllPasteFromClipboard) { return PasteFromClipboard(); }
+SCRIPT_FUNCTION(DllEmptyClipboard) { return EmptyClipboardText(); }
 
 // ---- background download
 
@@ -163,34 +163,34 @@ SCRIPT_FUNCTION(DllStopDownload) { return StopDownload(); }
 // ---- graphics queries and screenshots
 
 SCRIPT_FUNCTION(DllGetImageWidth) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kWidth));
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kWidth);
 }
 SCRIPT_FUNCTION(DllGetImageHeight) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kHeight));
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kHeight);
 }
 SCRIPT_FUNCTION(DllGetImageFormat) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kFormat));
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kFormat);
 }
 SCRIPT_FUNCTION(DllGetImageMipLevels) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kMipLevels));
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kMipLevels);
 }
 SCRIPT_FUNCTION(DllEnableFullscreenDialog) {
-  return Result(EnableFullscreenDialog(engine::VarToInt(arg1) != 0) ? kDone : kNothing);
+  return EnableFullscreenDialog(engine::VarToInt(arg1) != 0);
 }
 SCRIPT_FUNCTION(DllGetRefreshRate) {
-  return Result(DeviceInfo(DeviceField::kRefreshRate));
+  return DeviceInfo(DeviceField::kRefreshRate);
 }
 SCRIPT_FUNCTION(DllGetMaxTextureWidth) {
-  return Result(DeviceInfo(DeviceField::kMaxTextureWidth));
+  return DeviceInfo(DeviceField::kMaxTextureWidth);
 }
 SCRIPT_FUNCTION(DllGetMaxTextureHeight) {
-  return Result(DeviceInfo(DeviceField::kMaxTextureHeight));
+  return DeviceInfo(DeviceField::kMaxTextureHeight);
 }
 SCRIPT_FUNCTION(DllGetMaxAnisotrophy) {
-  return Result(DeviceInfo(DeviceField::kMaxAnisotropy));
+  return DeviceInfo(DeviceField::kMaxAnisotropy);
 }
 SCRIPT_FUNCTION(DllGetAdapterName) {
-  return Result(WriteAdapterName() ? kDone : kNothing);
+  return WriteAdapterName();
 }
 SCRIPT_FUNCTION(DllScreenshotSetData) {
   return SetScreenshotRect(arg1, arg2, arg3, arg4);  // bottom, plain
@@ -228,8 +228,8 @@ SCRIPT_FUNCTION(dll_mp3getinfo) { return ReadPlayerTagIntoStrings(arg1); }
 SCRIPT_FUNCTION(DllGetMp3InfoFromFilename) { return ReadTagIntoStrings(engine::TextArgument(arg1)); }
 
 // ---- system information
-SCRIPT_FUNCTION(DllGetCpuSpeed) { return Result(MeasureCpuSpeed()); }
-SCRIPT_FUNCTION(DllGetHostName) { return Result(GetHostName()); }
-SCRIPT_FUNCTION(DllGetIpAdress) { return Result(GetHostAddress()); }
+SCRIPT_FUNCTION(DllGetCpuSpeed) { return MeasureCpuSpeed(); }
+SCRIPT_FUNCTION(DllGetHostName) { return GetHostName(); }
+SCRIPT_FUNCTION(DllGetIpAdress) { return GetHostAddress(); }
 SCRIPT_FUNCTION(DllGetWindowsDirectory) { return GetWindowsPath(); }  // the same
-SCRIPT_FUNCTION(DllGetWindowsVersion) { return Result(GetWindowsVersion()); }
+SCRIPT_FUNCTION(DllGetWindowsVersion) { return GetWindowsVersion(); }

@@ -224,7 +224,7 @@ TEST_F(FileSlotsTest, AShortReadFillsTheLowBytes) {
   float half;
   const unsigned char low[4] = {0x05, 0x00, 0x00, 0x00};
   std::memcpy(&half, low, 4);
-  EXPECT_EQ(Call("DllReadFloat", h), engine::FloatToVar(half));
+  EXPECT_EQ(Call("DllReadFloat", h), host::FloatToVar(half));
 }
 
 struct TextRead {
