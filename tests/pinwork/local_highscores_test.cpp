@@ -434,4 +434,54 @@ TEST_F(LocalHighscoreTest, GamesAppendAndEveryReadKeepsOneLinePerName) {
   EXPECT_EQ(Scores(), Line("Anna", 102, 0, 0, 0));
 }
 
+// Thousands of lines of a few hundred names, scores rising and falling in
+// place and unnamed lines among them: the list's order is the one that the
+// merge rules give when followed entry by entry.
+TEST_F(LocalHighscoreTest, LongFilesKeepTheMergeOrder) {
+  struct Entry {
+    std::string name;
+    int score;
+  };
+  std::vector<Entry> model;  // the rules, walked entry by entry
+  auto merge = [&model](const std::string& name, int score) {
+    if (!name.empty()) {
+      for (Entry& entry : model) {
+        if (entry.name.empty()) break;
+        if (entry.name == name) {
+          entry.score = score;
+          return;
+        }
+      }
+    }
+    auto at = model.begin();
+    while (at != model.end() && at->score >= score) ++at;
+    model.insert(at, {name, score});
+  };
+  uint32_t state = 7;
+  auto next = [&state](uint32_t range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % range);
+  };
+  std::string file;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = next(400) == 0 ? "" : "N" + std::to_string(next(i < 1500 ? 2000 : 300));
+    const int score = next(301);
+    file += Line(name, score);
+    merge(name, score);
+  }
+  WriteScores(file);
+  Read();
+  std::string expected;
+  for (const Entry& entry : model) {
+    if (!entry.name.empty()) expected += Line(entry.name, entry.score);
+  }
+  EXPECT_EQ(Scores(), expected);
+  EXPECT_EQ(MaxPage(), IntToVar(static_cast<int>((model.size() + 19) / 20)));
+  const int last = static_cast<int>((model.size() - 1) / 20);
+  Page(last);
+  std::string names;
+  for (size_t i = static_cast<size_t>(last) * 20; i < model.size(); ++i) names += model[i].name + "\n";
+  EXPECT_EQ(Names(), names);
+}
+
 }  // namespace
