@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace pinwork {
@@ -19,12 +20,19 @@ class NextPosition {
  public:
   template <class Test>
   size_t Find(size_t from, size_t end, Test test) {
+    return Search(from, [&] {
+      size_t p = from;
+      while (p < end && !test(p)) ++p;
+      return p;
+    });
+  }
+  // The same with a search of its own that gives the position.
+  template <class Searching>
+  size_t Search(size_t from, Searching search) {
     if (asked_ <= from && from <= found_) return found_;
-    size_t p = from;
-    while (p < end && !test(p)) ++p;
     asked_ = from;
-    found_ = p;
-    return p;
+    found_ = search();
+    return found_;
   }
 
  private:
@@ -147,13 +155,25 @@ class MarkupScan {
     return At(p) == '\0' ? kCutOff : p + 1;
   }
 
-  // The next "<" at or after `from` that begins a line (after blanks).
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+  // The next "<" at or after `from` that begins a line (after blanks), found
+  // line end by line end.
   size_t NextLineOpening(size_t from) {
-    return Find(lineOpening_, from, [this](size_t i) {
-      if (text_[i] != '<') return false;
-      size_t k = i;
-      while (k > 0 && (text_[k - 1] == ' ' || text_[k - 1] == '\t')) --k;
-      return k > 0 && text_[k - 1] == '\n';
+    return lineOpening_.Search(from, [this, p = from]() mutable {
+      size_t k = p;
+      while (k > 0 && IsBlank(text_[k - 1])) --k;
+      bool lineStart = k > 0 && text_[k - 1] == '\n';
+      for (;;) {
+        if (lineStart) {
+          while (p < end_ && IsBlank(text_[p])) ++p;
+          if (p < end_ && text_[p] == '<') return p;
+        }
+        const void* lineEnd = p < end_ ? std::memchr(text_.data() + p, '\n', end_ - p) : nullptr;
+        if (lineEnd == nullptr) return end_;
+        p = static_cast<size_t>(static_cast<const char*>(lineEnd) - text_.data()) + 1;
+        lineStart = true;
+      }
     });
   }
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <string_view>
 
 #include "highscore_strings.h"
 #include "leading_number.h"
@@ -41,11 +42,22 @@ bool EndsInsideALine(const std::string& path) {
   return inside;
 }
 
-// The line layout both writers share, values escaped, without a line end.
-std::string FormatScoreLine(const ScoreLine& line) {
-  return "<data pn=\"" + EscapeXml(line.name) + "\" sc=\"" + EscapeXml(line.score) +
-         "\" sts=\"" + EscapeXml(line.strikes) + "\" sps=\"" + EscapeXml(line.spares) +
-         "\" st_p=\"" + EscapeXml(line.strikePercent) + "\">";
+// The line layout both writers share, values escaped, with the line end.
+void AppendScoreLine(std::string& out, std::string_view name, std::string_view score,
+                     std::string_view strikes, std::string_view spares,
+                     std::string_view strikePercent, const char* lineEnd) {
+  out += "<data pn=\"";
+  AppendEscapedXml(out, name);
+  out += "\" sc=\"";
+  AppendEscapedXml(out, score);
+  out += "\" sts=\"";
+  AppendEscapedXml(out, strikes);
+  out += "\" sps=\"";
+  AppendEscapedXml(out, spares);
+  out += "\" st_p=\"";
+  AppendEscapedXml(out, strikePercent);
+  out += "\">";
+  out += lineEnd;
 }
 
 // The plug-in's one list, empty at load.
@@ -85,9 +97,9 @@ bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
       std::string text;
       for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
         if (entry->name[0] == '\0') continue;
-        text += FormatScoreLine({entry->name, entry->scoreText, entry->strikesText,
-                                 entry->sparesText, entry->strikePercentText});
-        text += "\r\n";  // the stream is binary; the file keeps text-mode line ends
+        // The stream is binary; the file keeps text-mode line ends.
+        AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText,
+                        entry->sparesText, entry->strikePercentText, "\r\n");
       }
       return std::fwrite(text.data(), 1, text.size(), out) == text.size();
     } catch (const std::exception&) {
@@ -127,7 +139,9 @@ bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lin
   // The new lines start lines of their own, behind what was cut off.
   bool written = !cutOff || std::fputs("\n", file) >= 0;
   for (const ScoreLine& line : lines) {
-    const std::string text = FormatScoreLine(line) + "\n";
+    std::string text;
+    AppendScoreLine(text, line.name, line.score, line.strikes, line.spares, line.strikePercent,
+                    "\n");
     written = std::fputs(text.c_str(), file) >= 0 && written;
   }
   return std::fclose(file) == 0 && written;

@@ -8,9 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <unordered_map>
+#include <vector>
+
+#include "score_name_index.h"
 
 namespace pinwork {
 
@@ -33,32 +34,23 @@ struct LocalScoreEntry {
 };
 
 class LocalScoreList {
-  struct Node {
-    LocalScoreEntry entry;
-    Node* left;
-    Node* right;
-    Node* parent;
-    uint32_t priority;
-    int32_t lowest;  // the lowest score in this subtree
-    size_t size;     // the entries in this subtree
-  };
-
  public:
   // Walks the entries in list order.
   class Cursor {
    public:
-    bool AtEnd() const { return node_ == nullptr; }
+    bool AtEnd() const;
     const LocalScoreEntry& operator*() const;
     const LocalScoreEntry* operator->() const { return &**this; }
     void Next();
 
    private:
     friend class LocalScoreList;
-    explicit Cursor(const Node* node) : node_(node) {}
-    const Node* node_;
+    Cursor(const LocalScoreList* list, uint32_t node) : list_(list), node_(node) {}
+    const LocalScoreList* list_;
+    uint32_t node_;
   };
 
-  LocalScoreList() = default;
+  LocalScoreList();
   LocalScoreList(const LocalScoreList&) = delete;
   LocalScoreList& operator=(const LocalScoreList&) = delete;
 
@@ -67,22 +59,38 @@ class LocalScoreList {
   // at the first entry without a name, so names behind it are not found.
   void Merge(const ScoreLine& line);
   void Clear();
-  size_t Size() const { return nodes_.size(); }
+  size_t Size() const { return entries_.size(); }
   // The entry at `index` (0 for the first) and those behind it.
   Cursor From(size_t index) const;
 
  private:
-  Node* FirstLowerThan(int32_t score) const;
-  void InsertBefore(Node* place, Node* added);
-  void RotateUp(Node* node);
-  size_t IndexOf(const Node* node) const;
-  void ForgetNamesFrom(const Node* from, const Node* to);
+  static constexpr uint32_t kNone = UINT32_MAX;
+  // Tree nodes are small and apart from the entries, so that a search
+  // touches few cache lines; node k belongs to entry k.
+  struct Node {
+    uint32_t left, right, parent;
+    uint32_t priority;
+    int32_t score;
+    int32_t lowest;  // the lowest score in this subtree
+  };
 
-  std::deque<Node> nodes_;  // stable addresses; freed together
-  Node* root_ = nullptr;
+  // Whether `node`'s lowest score changed.
+  bool Recount(uint32_t node);
+  void RecountUpFrom(uint32_t node);
+  uint32_t Successor(uint32_t node) const;
+  uint32_t FirstLowerThan(int32_t score) const;
+  void InsertBefore(uint32_t place, uint32_t added);
+  void RotateUp(uint32_t node);
+  std::vector<uint32_t> PathTo(uint32_t node) const;
+  bool Precedes(uint32_t a, uint32_t b) const;
+  void ForgetNamesFrom(uint32_t from, uint32_t to);
+
+  std::vector<LocalScoreEntry> entries_;
+  std::vector<Node> nodes_;
+  uint32_t root_ = kNone;
   // The named entries before the first unnamed one: what a search finds.
-  std::unordered_map<std::string, Node*> findable_;
-  Node* firstUnnamed_ = nullptr;
+  ScoreNameIndex findable_;
+  uint32_t firstUnnamed_ = kNone;
   uint32_t draw_ = 0x9e3779b9u;  // the tree's balancing priorities
 };
 

@@ -90,7 +90,9 @@ engine::var ProcessBall() {
       const int32_t s = VarToInt(array[k * kFrameSlots + kScoreSlot]);
       record->marks[k][kScoreSlot] = s;
       if (s == kNoValue) continue;
-      CopyField(record->scoreTexts[k], Decimal(s).c_str());
+      char text[12];
+      std::snprintf(text, sizeof text, "%d", static_cast<int>(s));
+      CopyField(record->scoreTexts[k], text);
       scored = k;
     }
     // The small score line ends showing the last scored frame: written

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace irr {
 namespace io {
@@ -43,6 +44,7 @@ class XmlReader {
 };
 
 // Text with the five predefined XML entities written for & < > " '.
-std::string EscapeXml(const std::string& text);
+std::string EscapeXml(std::string_view text);
+void AppendEscapedXml(std::string& out, std::string_view text);
 
 }  // namespace pinwork
