@@ -78,6 +78,7 @@ const Size kSizes[] = {{"1 KiB", 1024, 50},
                        {"16 MiB", 16u << 20, 1},
                        {"64 MiB", 64u << 20, 1}};
 constexpr int kRounds = 7;
+constexpr int kSlotRounds = 15;  // short timings: more rounds against the noise
 
 // Four bytes at `position` of an existing file, written and flushed.
 bool PositionedWrite(const std::string& path, long position, int32_t value) {
@@ -180,7 +181,7 @@ void SlotReads(Bench& bench) {
   bool same = true;
   std::string lastStdio;
   bench::Paired strings = bench::PairedRounds(
-      kRounds, 1,
+      kSlotRounds, 3,
       [&] {
         int32_t h = open(name, IntToVar(5), IntToVar(1), 0);
         for (int i = 0; i < kStrings; ++i) readString(h, IntToVar(kWidth), target, 0);
@@ -205,7 +206,7 @@ void SlotReads(Bench& bench) {
   long long slotSum = 0, stdioSum = 0;
   constexpr int kInts = kStrings * kWidth / 4;
   bench::Paired ints = bench::PairedRounds(
-      kRounds, 1,
+      kSlotRounds, 3,
       [&] {
         slotSum = 0;
         int32_t h = open(name, IntToVar(5), IntToVar(1), 0);

@@ -293,8 +293,8 @@ int Play(const demo::Options& options, const demo::Game (&games)[2], std::mt1993
   PrintResult(engine);
   PrintHighscores(engine, saved);
   if (!saved) {
-    PrintError("bowling_demo: the result could not be saved: no writable prefs\\local_score.dat in " +
-               demo::WideToUtf8(WorkingFolder()) + "\n");
+    PrintError("bowling_demo: the result could not be saved: no writable "
+               "prefs\\local_score.dat in " + demo::WideToUtf8(WorkingFolder()) + "\n");
     return 1;
   }
   return 0;

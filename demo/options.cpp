@@ -67,7 +67,9 @@ bool ParseOptions(const std::vector<CommandArgument>& arguments, Options* option
     }
     if (!LooksLikeOption(arg)) {
       const std::vector<std::string> words = Words(arg);
-      if (words.empty()) return fail("an empty roll list: give the rolls, or none for a random bowler");
+      if (words.empty()) {
+        return fail("an empty roll list: give the rolls, or none for a random bowler");
+      }
       o.rolls[player].insert(o.rolls[player].end(), words.begin(), words.end());
       continue;
     }

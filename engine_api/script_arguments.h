@@ -1,6 +1,5 @@
 // Script arguments as the plug-in's code takes them: a number is a var, a
-// text argument is the address of a STRING (0 for none), and nothing thrown
-// may reach the caller.
+// text argument is the address of a STRING (0 for none).
 #pragma once
 
 #include <cstdint>
@@ -19,15 +18,5 @@ inline ScriptString* StringArgument(var argument) { return AsString(Address(argu
 
 // The STRING's text, "" for none.
 inline const char* TextArgument(var argument) { return StringText(StringArgument(argument)); }
-
-// Runs `work`, giving `fallback` if it throws (an allocation that fails).
-template <typename Work>
-var Guarded(var fallback, Work work) noexcept {
-  try {
-    return work();
-  } catch (...) {
-    return fallback;
-  }
-}
 
 }  // namespace engine

@@ -148,14 +148,11 @@ bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lin
 }
 
 engine::var ReadLocalHighscore() {
-  try {
-    engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
-    LocalScoreList& list = LocalScores();
-    const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
-    if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
-    if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
-  } catch (const std::exception&) {
-  }
+  engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
+  LocalScoreList& list = LocalScores();
+  const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
+  if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
+  if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
   return engine::kNothing;
 }
 
@@ -170,10 +167,7 @@ engine::var FreeLocalHighscore() {
 }
 
 engine::var WriteHighscoreFile() {
-  try {
-    WriteScoreFile(kLocalScoreFile, LocalScores());
-  } catch (const std::exception&) {
-  }
+  WriteScoreFile(kLocalScoreFile, LocalScores());
   return engine::kNothing;
 }
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "desktop.h"
@@ -72,11 +73,11 @@ engine::var PasteFromClipboard() {
     SetReceiveStr1(memory);
   } else {
     // A text without its terminator: what the block holds, or nothing when
-    // there is no memory for the copy.
-    engine::Guarded(kDone, [&] {
+    // there is no memory for the copy (the block is unlocked either way).
+    try {
       SetReceiveStr1(std::string(memory, length).c_str());
-      return kDone;
-    });
+    } catch (const std::bad_alloc&) {
+    }
   }
   GlobalUnlock(data);
   return kDone;

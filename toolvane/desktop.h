@@ -1,6 +1,6 @@
 // Small services of the Windows desktop for the scripts: tests on a text's
 // first character, the shell, the engine window, message boxes, help files
-// and clipboard text. Each returns the integer result for the scripts.
+// and clipboard text. Each returns the result for the scripts.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 
 #include "download_job.h"
 #include "result_strings.h"
+#include "safe_replace.h"
 
 namespace toolvane {
 namespace {
@@ -63,8 +64,13 @@ void PinPlatformLibraries() {
 // One run per started download. The worker holds a reference on this
 // library, so that unloading it while a transfer runs never pulls the code
 // from under the thread; the reference goes as the thread ends.
+// The body goes to a temporary file beside the target, which replaces the
+// target only when the transfer succeeded: a stopped or failed download
+// leaves an existing target as it was.
 DWORD WINAPI DownloadWorker(LPVOID library) {
-  URLDownloadToFileA(nullptr, job.Url(), job.TargetFile(), 0, &statusCallback);
+  common::ReplaceFileFromTemporary(job.TargetFile(), [](const char* temporary) {
+    return SUCCEEDED(URLDownloadToFileA(nullptr, job.Url(), temporary, 0, &statusCallback));
+  });
   PinPlatformLibraries();
   job.End();  // success or failure: the job simply goes back to idle
   FreeLibraryAndExitThread(static_cast<HMODULE>(library), 0);

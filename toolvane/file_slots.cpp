@@ -62,13 +62,18 @@ void TurnTo(FileSlot& slot, Transfer next) {
   slot.last = next;
 }
 
+// False when the bytes did not reach the stream whole: a buffer that could
+// not be written out (a full disk) makes the write that finds it out fail.
+bool Written(FileSlot& slot, const void* bytes, size_t size) {
+  return std::fwrite(bytes, 1, size, slot.stream) == size;
+}
+
 var WriteEncoded(var handle, const EncodedValue& value) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) return kNoHandle;
   if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(value.bytes, 1, value.size, slot->stream);
-  return kDone;
+  return Written(*slot, value.bytes, value.size) ? kDone : kNoHandle;
 }
 
 // The slot to read from, or null with the script's result in *refusal.
@@ -128,9 +133,13 @@ var FileOpen(const char* name, var mode, var kind) {
 var FileClose(var handle) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) return kNoHandle;
-  std::fclose(slot->stream);
+  // The slot is free either way; the result tells whether everything
+  // written reached the file. The flush is asked for itself: Wine's fclose
+  // does not report a failed one.
+  bool complete = std::fflush(slot->stream) == 0 && !std::ferror(slot->stream);
+  complete = std::fclose(slot->stream) == 0 && complete;
   *slot = FileSlot{nullptr, kModeFree, Transfer::kNone};
-  return kDone;
+  return complete ? kDone : kNoHandle;
 }
 
 var FileEnd(var handle) {
@@ -187,8 +196,7 @@ var WriteText(var handle, const char* text) {
   if (slot == nullptr) return kNoHandle;
   if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(text, 1, std::strlen(text), slot->stream);
-  return kDone;
+  return Written(*slot, text, std::strlen(text)) ? kDone : kNoHandle;
 }
 
 var ReadLong(var handle) {
@@ -239,25 +247,30 @@ var ReadBool(var handle) {
 }
 
 var ReadText(var handle, var count, engine::ScriptString* target) {
-  return engine::Guarded(kNoHandle, [&]() -> var {
-    var refusal;
-    FileSlot* slot = ReadableSlot(handle, &refusal);
-    if (slot == nullptr) return refusal;
-    int32_t wanted = VarToInt(count);
-    std::vector<char> bytes(wanted > 0 ? static_cast<size_t>(wanted) : 0);
-    size_t got = 0;
-    if (!bytes.empty()) {
-      TurnTo(*slot, Transfer::kRead);
-      got = std::fread(bytes.data(), 1, bytes.size(), slot->stream);
-    }
-    std::string text(bytes.data(), got == 0 ? 0 : strnlen(bytes.data(), got));
-    if (target == nullptr) {
-      SetReceiveStr1(text.c_str());
-    } else {
-      engine::CopyToString(target, text.c_str());
-    }
-    return kDone;
-  });
+  var refusal;
+  FileSlot* slot = ReadableSlot(handle, &refusal);
+  if (slot == nullptr) return refusal;
+  const size_t wanted = VarToInt(count) > 0 ? static_cast<size_t>(VarToInt(count)) : 0;
+  // The usual short texts are read on the stack, not into a heap block.
+  char small[1024];
+  std::vector<char> large;
+  char* bytes = small;
+  if (wanted >= sizeof small) {
+    large.resize(wanted + 1);
+    bytes = large.data();
+  }
+  size_t got = 0;
+  if (wanted > 0) {
+    TurnTo(*slot, Transfer::kRead);
+    got = std::fread(bytes, 1, wanted, slot->stream);
+  }
+  bytes[strnlen(bytes, got)] = '\0';
+  if (target == nullptr) {
+    SetReceiveStr1(bytes);
+  } else {
+    engine::CopyToString(target, bytes);
+  }
+  return kDone;
 }
 
 }  // namespace toolvane

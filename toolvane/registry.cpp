@@ -47,23 +47,21 @@ void SetNumber(const char* valueName, DWORD type, int32_t number) {
 // name the system left, if any.
 template <typename EnumerateName>
 engine::var DeliverNames(NameList list, EnumerateName enumerate) {
-  // No memory for the list: nothing is delivered.
-  return engine::Guarded(kNoHandle, [&] {
-    bool whole = true;
-    for (DWORD index = 0;; ++index) {
-      char name[kNameBufferSize + 1] = {};  // always ends in a zero
-      if (enumerate(index, name) == ERROR_NO_MORE_ITEMS) {
-        whole = list.Finish();
-        break;
-      }
-      if (!list.Add(name)) {
-        whole = false;
-        break;
-      }
+  // No memory for the list: nothing is delivered (the export answers -1).
+  bool whole = true;
+  for (DWORD index = 0;; ++index) {
+    char name[kNameBufferSize + 1] = {};  // always ends in a zero
+    if (enumerate(index, name) == ERROR_NO_MORE_ITEMS) {
+      whole = list.Finish();
+      break;
     }
-    SetReceiveStr1(list.text().c_str());
-    return whole ? kDone : kListCut;
-  });
+    if (!list.Add(name)) {
+      whole = false;
+      break;
+    }
+  }
+  SetReceiveStr1(list.text().c_str());
+  return whole ? kDone : kListCut;
 }
 
 }  // namespace

@@ -179,6 +179,21 @@ TEST_F(ConfigFileTest, RefusedReplacementKeepsTheOldFile) {
   EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
 }
 
+// A read-only file is refused as the positional writes refuse one.
+TEST_F(ConfigFileTest, AReadOnlyFileIsNotReplaced) {
+  const std::string old = "<config soundvol=\"1\">";
+  WriteWholeFile("prefs\\config.dat", old);
+  SetFileAttributesA("prefs\\config.dat", FILE_ATTRIBUTE_READONLY);
+  SetAll(IntToVar(5), 0, 0, 0, "Anna", "Ben");
+  Call("DLLsave_config");
+  DWORD attributes = GetFileAttributesA("prefs\\config.dat");
+  SetFileAttributesA("prefs\\config.dat", FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(File(), old);
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY) << "still the old, read-only file";
+  EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
+}
+
 // Scripts that lack some of the six objects: the others are still saved
 // and restored.
 TEST_F(ConfigFileTest, MissingObjectsAreSkipped) {

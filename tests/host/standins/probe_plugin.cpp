@@ -20,13 +20,13 @@ extern "C" int32_t __cdecl ProbeEntry(engine::EngineInterface* record) {
 }
 
 // Tells which stand-in answered: its entry's answer.
-SCRIPT_FUNCTION(ProbeWhich) { return engine::UnscaledResult(PROBE_ANSWER) + arg1; }
-SCRIPT_FUNCTION(ProbeFindObject) {
+SCRIPT_FUNCTION(ProbeWhich, engine::kNothing) { return engine::UnscaledResult(PROBE_ANSWER) + arg1; }
+SCRIPT_FUNCTION(ProbeFindObject, engine::kNothing) {
   return engine::AddressResult(engine::FindScriptObject(Name(arg1)));
 }
-SCRIPT_FUNCTION(ProbeFindFunction) {
+SCRIPT_FUNCTION(ProbeFindFunction, engine::kNothing) {
   return engine::AddressResult(engine::FindScriptFunction(Name(arg1)));
 }
-SCRIPT_FUNCTION(ProbeCall) {
+SCRIPT_FUNCTION(ProbeCall, engine::kNothing) {
   return engine::CallScriptFunction(Name(arg1), arg2, arg3, arg4, engine::var::FromBits(7));
 }
