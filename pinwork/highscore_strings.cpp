@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine_binding.h"
 #include "script_values.h"
 
 namespace pinwork {
@@ -34,7 +33,7 @@ void WriteRankColumn(int32_t page) {
 
 engine::var InitHighscoreStrings() {
   for (int column = 0; column < kHighscoreColumns; ++column) {
-    bound[column] = static_cast<engine::ScriptString*>(engine::FindScriptObject(kNames[column]));
+    bound[column] = engine::FindString(kNames[column]);
   }
   return engine::kNothing;
 }

@@ -42,7 +42,7 @@ struct TopTen {
 
 void ShowEntries(const OnlineScorePage& read, int32_t page, const TopTen& top) {
   if (read.pageCount) engine::WriteInt("g_highscore_maxpage", *read.pageCount);
-  if (read.lifetime) cache.set_lifetime(static_cast<uint32_t>(*read.lifetime));
+  if (read.lifetime) cache.SetLifetime(static_cast<uint32_t>(*read.lifetime));
   if (read.date) SetText(engine::FindString("bow_highsco_date_str"), *read.date);
   for (size_t i = 0; i < read.entries.size(); ++i) {
     const ScoreEntry& entry = read.entries[i];

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "damaged_markup.h"
+#include "whole_file.h"
 
 namespace pinwork {
 namespace {
@@ -28,14 +29,8 @@ struct WideText {
 // it hides no line behind it.
 class FileBytes : public irr::io::IFileReadCallBack {
  public:
-  explicit FileBytes(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return;
-    char chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes_.append(chunk, got);
-    complete_ = !std::ferror(file);
-    std::fclose(file);
+  explicit FileBytes(const std::string& path)
+      : complete_(common::ReadWholeFile(path, &bytes_)) {
     if (!complete_) return;
     if (const std::optional<WideText> wide = Wide()) {
       BlankDamagedUnits(*wide);
@@ -121,10 +116,6 @@ std::string XmlReader::Name() const {
   if (reader_ == nullptr) return "";
   const char* name = IsText() ? reader_->getNodeData() : reader_->getNodeName();
   return name == nullptr ? "" : name;
-}
-
-bool XmlReader::HasAttribute(const char* name) const {
-  return reader_ != nullptr && reader_->getAttributeValue(name) != nullptr;
 }
 
 std::string XmlReader::Attribute(const char* name) const {

@@ -35,7 +35,6 @@ class XmlReader {
   bool IsText() const;
   // The element's name, or a text node's text.
   std::string Name() const;
-  bool HasAttribute(const char* name) const;
   // The attribute's decoded value, "" when the element has none.
   std::string Attribute(const char* name) const;
 
