@@ -64,6 +64,20 @@ TEST_F(FileSystemTest, DeleteAndCreateReportSuccessWhateverHappened) {
   EXPECT_FALSE(FileExists(Path("none\\deeper")));
 }
 
+TEST_F(FileSystemTest, RelativeNamesAreDeletedAndRemovedFromTheCurrentDirectory) {
+  CurrentDirectoryScope inFolder(folder.path());
+  WriteWholeFile(Path("old.sav"), "x");
+  EXPECT_EQ(Call("DllDeleteFile", Str("old.sav")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("old.sav")));
+  MakeFolder("empty");
+  EXPECT_EQ(Call("DllRemoveDirectory", Str("empty")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("empty")));
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\a.txt"), "a");
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("tree")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("tree")));
+}
+
 TEST_F(FileSystemTest, RemoveDirectoryTakesOnlyEmptyOnes) {
   MakeFolder("empty");
   MakeFolder("full");
@@ -238,14 +252,7 @@ TEST_F(FileSystemTest, ACopyThatDoesNotFitKeepsTheOldTarget) {
          Str(copy.relativeTarget ? "small\\target.dat" : Path("small\\target.dat")));
     EXPECT_TRUE(ReadWholeFile(Path("small\\target.dat")) == old) << copy.function;
   }
-  std::set<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(Path("small\\*").c_str(), &found);
-  ASSERT_NE(search, INVALID_HANDLE_VALUE);
-  do names.insert(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  EXPECT_EQ(names, (std::set<std::string>{".", "..", "mounted", "target.dat"}));
+  EXPECT_EQ(NamesIn(Path("small")), (std::set<std::string>{"mounted", "target.dat"}));
 
   WriteWholeFile(Path("source.bin"), "fits");
   EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("source.bin")), Str(Path("small\\target.dat"))),

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "plugin_fixture.h"
@@ -48,6 +49,21 @@ inline std::string Bytes(std::initializer_list<int> bytes) {
   std::string out;
   for (int b : bytes) out += static_cast<char>(b);
   return out;
+}
+
+// The names in `folder` but for "." and "..", to see that no temporary
+// file is left.
+inline std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.insert(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
 }
 
 inline std::string CurrentDirectory() {
