@@ -19,6 +19,7 @@ programs=(
   toolvane_files_bench.exe
   download_benchmark.sh
   local_highscore_benchmark.exe
+  ballkind_benchmark.exe
 )
 
 # The build keeps the warning setting it was configured with (changing it

@@ -249,7 +249,29 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"cut in an end tag", CONFIG_LINE "</name", 3072, "old1"},
         DamagedCase{"cut in a definition", CONFIG_LINE "<?xml", 3072, "old1"},
         DamagedCase{"names first", "<name player1=\"Cy\">\r\n<config soundvol=\"4\"", k9,
+                    "Cy"},
+        DamagedCase{"a tag left open before the names",
+                    "<config soundvol=\"3\" musicvol=\"4\"\r\n<name player1=\"Cy\">", k9, "Cy"},
+        DamagedCase{"a lost quote before the names",
+                    "<config soundvol=\"3>\r\n<name player1=\"Cy\">", k9, "Cy"},
+        DamagedCase{"an open comment before the names", "<!-- saved\r\n<name player1=\"Cy\">",
+                    k9, "Cy"},
+        DamagedCase{"an overlapping CDATA before the names",
+                    "<![CDATA]]>\r\n" CONFIG_LINE "<name player1=\"Cy\">", 3072, "Cy"},
+        DamagedCase{"an element over two lines",
+                    "<config soundvol=\"3\"\r\n musicvol=\"4\">\r\n<name player1=\"Cy\">", 3072,
                     "Cy"}));
+
+// What a damaged part of the file hid from the load is not what the next
+// save writes: the names behind a line left open come back and stay.
+TEST_F(ConfigFileTest, SaveAfterADamagedFileKeepsTheSettingsBehindTheDamage) {
+  WriteWholeFile("prefs\\config.dat",
+                 "<config soundvol=\"3\" musicvol=\"4\"\r\n<name player1=\"Cy\" player2=\"Di\">");
+  SetAll(k9, k9, k9, k9, "old1", "old2");
+  Call("DLLload_config");
+  Call("DLLsave_config");
+  EXPECT_NE(File().find("<name player1=\"Cy\" player2=\"Di\">"), std::string::npos) << File();
+}
 
 // A configuration file too large for the memory left: the call gives up and
 // changes nothing, instead of failing into the engine.
