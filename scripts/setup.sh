@@ -72,21 +72,19 @@ else
     download="$deps/qemu-download"
     rm -rf "$download" "$i386_qemu_root"
     mkdir -p "$download" "$i386_qemu_root"
-    private_apt "$download" deb @-backports @
-    # Backports first; a release without them carries its own.
-    qemu_deb=""
-    for wanted in "qemu-user/$(release_codename)-backports" qemu-user; do
-      qemu_deb=$(cd "$download" &&
-                   apt-get "${APT_OPTS[@]}" download --print-uris -qq "$wanted" 2>/dev/null |
-                   awk '{ print $2 }') && [ -n "$qemu_deb" ] && break
-    done
-    [ -n "$qemu_deb" ] || { echo "setup: apt offers no qemu-user" >&2; exit 1; }
+    private_apt "$download" deb @-backports
+    wanted="qemu-user/$(release_codename)-backports"
+    qemu_deb=$(cd "$download" &&
+                 apt-get "${APT_OPTS[@]}" download --print-uris -qq "$wanted" | awk '{ print $2 }')
+    [ -n "$qemu_deb" ] || { echo "setup: apt offers no $wanted" >&2; exit 1; }
     (cd "$download" && apt-get "${APT_OPTS[@]}" download -qq "$wanted")
     dpkg-deb --fsys-tarfile "$download/$qemu_deb" |
       tar -x -C "$i386_qemu_root" ./usr/bin/qemu-i386 ./usr/share/qemu/binfmt.d/qemu-i386.conf
     rm -rf "$download"
   fi
-  # Only a program that runs under qemu traces its calls for QEMU_STRACE.
+  # The route's own explanation where it cannot be set up; then a check
+  # that i386 programs reach qemu: only under it do they trace their calls.
+  "$here/scripts/with-i386.sh" true
   trace=$("$here/scripts/with-i386.sh" env QEMU_STRACE=1 /lib/ld-linux.so.2 --version 2>&1 >/dev/null)
   if ! grep -q 'exit_group(0)' <<<"$trace"; then
     echo "setup: i386 programs do not reach qemu-user through binfmt_misc" >&2
