@@ -41,6 +41,9 @@ class DownloadTest : public PluginTest {
     url = host->DefineString("download_url", "", 1024);
     target = host->DefineString("download_target", "", 1024);
   }
+  // Unloading the plug-in here lets go of the URL moniker's libraries, as
+  // in the game: what an aborted transfer leaves running must survive that.
+  bool KeepsImportsLoaded() const override { return false; }
   void TearDown() override {
     // A worker keeps the library loaded: let it end before the next test.
     if (!WaitUntilIdle(30000)) {
