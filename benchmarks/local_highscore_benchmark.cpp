@@ -18,7 +18,7 @@
 
 #include "engine_host.h"
 #include "result_scripts.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     std::printf("%8d %6d %12.2f %14.2f %12.2f %14.2f\n", lines, names, parseMs, readMs,
                 rewriteMs, readMs - rewriteMs - parseMs);
     std::printf("         entries listed: %d page(s) of 20\n",
-                engine::VarToInt(*host.Variable("l_highscore_maxpage")));
+                host::VarToInt(*host.Variable("l_highscore_maxpage")));
   }
   DeleteFileA(path.c_str());
   RemoveDirectoryA((folder + "\\prefs").c_str());

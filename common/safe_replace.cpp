@@ -2,9 +2,64 @@
 
 #include "safe_replace.h"
 
+#include <fcntl.h>
 #include <io.h>
 
+#include <cstdint>
+#include <cstdio>
+
 namespace common {
+namespace {
+
+// A read-only target is refused as the positional writes refuse it: asked
+// for itself, since a privileged process (and Wine) would replace it.
+bool MayReplace(const std::string& path) {
+  DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+// A new, empty temporary file in the folder of `path`, open for writing
+// (its name in `temporary`). Created in one step under a name of this
+// process's own, which costs less than asking the system for a name first.
+HANDLE CreateTemporary(const std::string& path, char (&temporary)[MAX_PATH]) {
+  static LONG counter = 0;
+  const std::string folder = FolderOf(path);
+  const char* separator = folder.empty() || folder.back() == '\\' || folder.back() == '/' ||
+                                  folder.back() == ':'
+                              ? ""
+                              : "\\";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned long unique = static_cast<unsigned long>(InterlockedIncrement(&counter));
+    int length = std::snprintf(temporary, MAX_PATH, "%s%snew%lx_%lx.tmp", folder.c_str(),
+                               separator, GetCurrentProcessId(), unique);
+    if (length < 0 || length >= MAX_PATH) return INVALID_HANDLE_VALUE;
+    HANDLE file = CreateFileA(temporary, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+bool FlushNamed(const char* file) {
+  HANDLE handle = CreateFileA(file, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool flushed = FlushFileBuffers(handle) != 0;
+  return CloseHandle(handle) != 0 && flushed;
+}
+
+// The complete temporary file takes the place of `path`; an incomplete one
+// is removed.
+bool Commit(const char* temporary, const std::string& path, bool complete) {
+  if (complete) {
+    complete = MoveFileExA(temporary, path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  }
+  if (!complete) DeleteFileA(temporary);
+  return complete;
+}
+
+}  // namespace
 
 std::string FolderOf(const std::string& path) {
   // "C:" alone is the drive's current directory, not its root.
@@ -16,27 +71,22 @@ std::string FolderOf(const std::string& path) {
 }
 
 bool ReplaceFileSafely(const std::string& path,
-                 const std::function<bool(std::FILE*)>& write) {
+                       const std::function<bool(std::FILE*)>& write) {
   char temporary[MAX_PATH];
-  if (GetTempFileNameA(FolderOf(path).c_str(), "new", 0, temporary) == 0) {
-    return false;
-  }
-  std::FILE* stream = std::fopen(temporary, "wb");
+  if (!MayReplace(path)) return false;
+  HANDLE file = CreateTemporary(path, temporary);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
+  std::FILE* stream = descriptor == -1 ? nullptr : _fdopen(descriptor, "wb");
   if (stream == nullptr) {
-    DeleteFileA(temporary);
-    return false;
+    if (descriptor == -1) CloseHandle(file); else _close(descriptor);
+    return Commit(temporary, path, false);
   }
   bool complete = write(stream);
   complete = std::fflush(stream) == 0 && complete;
-  complete = complete && !std::ferror(stream) &&
-             FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))));
+  complete = complete && !std::ferror(stream) && FlushFileBuffers(file);
   complete = std::fclose(stream) == 0 && complete;
-  if (complete) {
-    complete = MoveFileExA(temporary, path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-  }
-  if (!complete) DeleteFileA(temporary);
-  return complete;
+  return Commit(temporary, path, complete);
 }
 
 bool ReplaceFileContentsSafely(const std::string& path, const std::string& contents) {
@@ -44,6 +94,17 @@ bool ReplaceFileContentsSafely(const std::string& path, const std::string& conte
     return std::fwrite(contents.data(), 1, contents.size(), stream) ==
            contents.size();
   });
+}
+
+bool ReplaceFileFromTemporary(const std::string& path,
+                              const std::function<bool(const char* temporary)>& fill) {
+  char temporary[MAX_PATH];
+  if (!MayReplace(path)) return false;
+  HANDLE file = CreateTemporary(path, temporary);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  bool complete = fill(temporary) && FlushNamed(temporary);
+  return Commit(temporary, path, complete);
 }
 
 }  // namespace common

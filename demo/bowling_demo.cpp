@@ -1,153 +1,45 @@
 // The demo game: plays a whole game of ten-pin bowling through the real
 // Pinwork.dll on the engine host, calling the plug-in exactly as the game's
 // scripts do, prints the score sheet, the result and the local high-score
-// table, which it keeps in FOLDER\prefs\local_score.dat.
-//
-//   bowling_demo [--mode one|two|computer] [--players 1|2] [--seed N]
-//                [--name1 NAME] [--name2 NAME] [--level 0..3] [--folder FOLDER]
-//                [ROLLS...] [-- ROLLS...]
+// table, which it keeps in FOLDER\prefs\local_score.dat. The options are
+// in options.cpp (and --help).
 //
 // ROLLS are one player's balls ("X 7 / 9 0 ..." or plain counts); "--"
 // starts the second player's. A player without rolls gets a seeded random
 // bowler. Against the computer, Pinwork's opponent chooses every throw's
-// start and force and the demo's lane turns them into pins. FOLDER is the
-// game's folder, the demo program's own by default.
+// start and force and the demo's lane turns them into pins.
+#include <windows.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "console_text.h"
 #include "engine_host.h"
 #include "game_scripts.h"
+#include "host_numbers.h"
 #include "lane.h"
+#include "options.h"
 #include "result_scripts.h"
+#include "score_sheet.h"
 #include "script_objects.h"
 #include "ten_pin.h"
-#include "var.h"
 
 namespace {
 
-using engine::IntToVar;
-using engine::var;
-using engine::VarToInt;
+using demo::Format;
+using demo::Print;
+using demo::PrintError;
+using host::IntToVar;
+using host::var;
+using host::VarToInt;
 
-// The game modes of bow_game_mode.
-constexpr int kModeOnePlayer = 1;
-constexpr int kModeComputer = 2;
-constexpr int kModeTwoPlayers = 3;
-
-struct Options {
-  int players = 1;
-  int mode = kModeOnePlayer;
-  unsigned seed = 2026;
-  int level = 0;
-  std::string names[2] = {"Anna", "Ben"};
-  bool secondNamed = false;
-  std::string folder;  // the game's folder; empty for the program's own
-  std::vector<std::string> rolls[2];
-};
-
-int Usage(const std::string& problem) {
-  std::fprintf(stderr,
-               "bowling_demo: %s\n"
-               "usage: bowling_demo [--mode one|two|computer] [--players 1|2] [--seed N]\n"
-               "                    [--name1 NAME] [--name2 NAME] [--level 0..3] [--folder FOLDER]\n"
-               "                    [ROLLS...] [-- ROLLS...]\n"
-               "  ROLLS: X (strike), / (spare), - (no pin) or a count from 0 to 10\n",
-               problem.c_str());
+int UsageError(const std::string& problem) {
+  PrintError("bowling_demo: " + problem + "\n(--help shows the options)\n");
   return 2;
 }
-
-// Splits arguments on blanks too, so "X 7 /" and X 7 / read alike.
-std::vector<std::string> Words(const std::string& argument) {
-  std::istringstream in(argument);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
-
-bool ParseOptions(int argc, char** argv, Options* options, std::string* problem) {
-  int player = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string* out) {
-      if (i + 1 >= argc) {
-        *problem = arg + " needs a value";
-        return false;
-      }
-      *out = argv[++i];
-      return true;
-    };
-    std::string text;
-    if (arg == "--players") {
-      if (!value(&text)) return false;
-      if (text != "1" && text != "2") {
-        *problem = "--players takes 1 or 2";
-        return false;
-      }
-      options->players = std::stoi(text);
-      options->mode = options->players == 2 ? kModeTwoPlayers : kModeOnePlayer;
-    } else if (arg == "--mode") {
-      if (!value(&text)) return false;
-      if (text == "one") {
-        options->mode = kModeOnePlayer;
-      } else if (text == "two") {
-        options->mode = kModeTwoPlayers;
-      } else if (text == "computer") {
-        options->mode = kModeComputer;
-      } else {
-        *problem = "--mode takes one, two or computer";
-        return false;
-      }
-      options->players = options->mode == kModeOnePlayer ? 1 : 2;
-    } else if (arg == "--level") {
-      if (!value(&text)) return false;
-      if (text.size() != 1 || text[0] < '0' || text[0] > '3') {
-        *problem = "--level takes 0, 1, 2 or 3";
-        return false;
-      }
-      options->level = text[0] - '0';
-    } else if (arg == "--folder") {
-      if (!value(&options->folder)) return false;
-    } else if (arg == "--seed") {
-      if (!value(&text)) return false;
-      char* end = nullptr;
-      unsigned long seed = std::strtoul(text.c_str(), &end, 10);
-      if (text.empty() || *end != '\0') {
-        *problem = "--seed takes a number";
-        return false;
-      }
-      options->seed = static_cast<unsigned>(seed);
-    } else if (arg == "--name1" || arg == "--name2") {
-      if (!value(&options->names[arg == "--name2"])) return false;
-      options->secondNamed = options->secondNamed || arg == "--name2";
-    } else if (arg == "--") {
-      if (player == 1) {
-        *problem = "at most two players' rolls";
-        return false;
-      }
-      player = 1;
-      options->players = 2;
-      if (options->mode == kModeOnePlayer) options->mode = kModeTwoPlayers;
-    } else if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
-      *problem = "unknown option " + arg;
-      return false;
-    } else {
-      for (const std::string& word : Words(arg)) options->rolls[player].push_back(word);
-    }
-  }
-  if (options->mode == kModeComputer && !options->rolls[1].empty()) {
-    *problem = "the computer bowls its own balls: no rolls after \"--\"";
-    return false;
-  }
-  if (options->mode == kModeComputer && !options->secondNamed) options->names[1] = "Computer";
-  return true;
-}
-
-// The score needed on levels 0, 1 and 2 to unlock the next level.
-constexpr int kUnlockScores[3] = {150, 180, 210};
 
 // The script objects of the game that Pinwork reads and writes.
 void DefineScriptObjects(host::EngineHost& engine) {
@@ -156,7 +48,9 @@ void DefineScriptObjects(host::EngineHost& engine) {
   host::DefineResultObjects(engine);
   host::DefineHighscoreObjects(engine);
   var* unlockScores = engine.Variable("level_unlock_score");
-  for (int level = 0; level < 3; ++level) unlockScores[level] = IntToVar(kUnlockScores[level]);
+  for (int level = 0; level < 3; ++level) {
+    unlockScores[level] = IntToVar(demo::kUnlockScores[level]);
+  }
   // The computer opponent's ball, its force and the ten pins on the lane.
   engine.DefineEntity("bow_ball");
   engine.DefineVariable("bow_shoot_force");
@@ -166,7 +60,7 @@ void DefineScriptObjects(host::EngineHost& engine) {
   }
   auto call = [](const char* shout) {
     return [shout](int32_t, int32_t, int32_t, int32_t) -> var {
-      std::printf("   %s\n", shout);
+      Print(Format("   %s\n", shout));
       return IntToVar(1);
     };
   };
@@ -176,41 +70,55 @@ void DefineScriptObjects(host::EngineHost& engine) {
   engine.DefineFunction("triple_fun", call("Turkey!"));
 }
 
-std::string Padded(const std::string& text, size_t width) {
-  std::string cell = text;
-  while (cell.size() < width) cell = (cell.size() % 2 ? " " : "") + cell + (cell.size() % 2 ? "" : " ");
-  return cell;
-}
-
-// The sheet of one player as the score-sheet strings show it.
-void PrintSheet(host::EngineHost& engine, int player) {
-  *engine.Variable("bow_playerID") = IntToVar(player);
-  engine.Call("DLLplayerinfo_to_markarray", IntToVar(player));
-  engine.Call("DLLdisplay_markstr");
-  std::string frames = "Frame |", marks = "Marks |", scores = "Score |";
-  for (int k = 1; k <= 10; ++k) {
-    const std::string mark = engine.Text("bow_mts_str" + std::to_string(k));
-    const std::string score = engine.Text("panel_string_temp" + std::to_string(k));
-    const size_t width = std::max<size_t>(mark.size(), 7) + 2;
-    frames += Padded(std::to_string(k), width) + "|";
-    marks += Padded(mark, width) + "|";
-    scores += Padded(score, width) + "|";
+// Every player's sheet as the score-sheet strings show it, in columns that
+// line up from one sheet to the next.
+void PrintSheets(host::EngineHost& engine, int players) {
+  std::vector<demo::SheetTexts> sheets(static_cast<size_t>(players));
+  std::vector<std::string> names;
+  std::vector<int> totals;
+  for (int player = 0; player < players; ++player) {
+    *engine.Variable("bow_playerID") = IntToVar(player);
+    engine.Call("DLLplayerinfo_to_markarray", IntToVar(player));
+    engine.Call("DLLdisplay_markstr");
+    for (size_t k = 0; k < 10; ++k) {
+      sheets[player].marks[k] = engine.Text("bow_mts_str" + std::to_string(k + 1));
+      sheets[player].scores[k] = engine.Text("panel_string_temp" + std::to_string(k + 1));
+    }
+    names.push_back(engine.Text("bow_playername_str"));
+    totals.push_back(VarToInt(engine.Variable("bow_mark_array")[9 * 10 + 4]));
   }
-  const var* array = engine.Variable("bow_mark_array");
-  std::printf("\n%s\n%s\n%s\n%s\nTotal: %d\n", engine.Text("bow_playername_str").c_str(),
-              frames.c_str(), marks.c_str(), scores.c_str(), VarToInt(array[9 * 10 + 4]));
+  const demo::ColumnWidths widths = demo::SharedWidths(sheets);
+  for (size_t player = 0; player < sheets.size(); ++player) {
+    const std::array<std::string, 3> rows = demo::SheetRows(sheets[player], widths);
+    Print(Format("\n%s\n%s\n%s\n%s\nTotal: %d\n", names[player].c_str(), rows[0].c_str(),
+                 rows[1].c_str(), rows[2].c_str(), totals[player]));
+  }
 }
 
 // The game's folder becomes the working folder, with the "prefs" folder
 // that the high-score file lives in.
-bool EnterGameFolder(const std::string& folder) {
-  const std::string path = folder.empty() ? host::ProgramFolder() : folder;
-  if (!SetCurrentDirectoryA(path.c_str())) {
-    std::fprintf(stderr, "bowling_demo: no folder %s\n", path.c_str());
+bool EnterGameFolder(const std::wstring& folder) {
+  if (folder.empty()) {
+    SetCurrentDirectoryA(host::ProgramFolder().c_str());
+  } else if (!SetCurrentDirectoryW(folder.c_str())) {
+    PrintError("bowling_demo: no folder " + demo::WideToUtf8(folder) + "\n");
     return false;
   }
   CreateDirectoryA("prefs", nullptr);
   return true;
+}
+
+// The size of the high-score file, -1 while there is none.
+long long HighscoreFileSize() {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExA("prefs\\local_score.dat", GetFileExInfoStandard, &data)) return -1;
+  return (static_cast<long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+}
+
+std::wstring WorkingFolder() {
+  wchar_t path[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, path);
+  return path;
 }
 
 void RegisterPins(host::EngineHost& engine) {
@@ -233,9 +141,9 @@ int ComputerThrow(host::EngineHost& engine, demo::Rack& rack, std::mt19937& luck
   engine::Word(ball, engine::entity::kY) = 0;  // back at the middle of the lane
   const var y = engine.Call("DLLget_AI_startbowl", reinterpret_cast<int32_t>(ball));
   const var force = *engine.Variable("bow_shoot_force");
-  std::printf("   the computer starts at %+d with force %.2f\n", VarToInt(y),
-              engine::VarToFloat(force));
-  return demo::Roll(engine::VarToFloat(y), engine::VarToFloat(force), rack, luck);
+  Print(Format("   the computer starts at %+d with force %.2f\n", VarToInt(y),
+               host::VarToFloat(force)));
+  return demo::Roll(host::VarToFloat(y), host::VarToFloat(force), rack, luck);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -247,22 +155,23 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // The result as the six result strings hold it, and the levels unlocked.
 void PrintResult(host::EngineHost& engine) {
-  std::printf("\nWinner: %s with %s (strikes %s, spares %s, strike rate %s)\nBonus: %s\n",
-              engine.Text("win_name_str").c_str(), engine.Text("win_score_str").c_str(),
-              engine.Text("win_strikes_str").c_str(), engine.Text("win_spares_str").c_str(),
-              engine.Text("win_strikeper_str").c_str(), engine.Text("win_bonus_str").c_str());
+  Print(Format("\nWinner: %s with %s (strikes %s, spares %s, strike rate %s)\nBonus: %s\n",
+               engine.Text("win_name_str").c_str(), engine.Text("win_score_str").c_str(),
+               engine.Text("win_strikes_str").c_str(), engine.Text("win_spares_str").c_str(),
+               engine.Text("win_strikeper_str").c_str(), engine.Text("win_bonus_str").c_str()));
   const var* unlocked = engine.Variable("level_unlock");
   for (int level = 1; level <= 3; ++level) {
-    if (unlocked[level] == IntToVar(1)) std::printf("Level %d unlocked!\n", level);
+    if (unlocked[level] == IntToVar(1)) Print(Format("Level %d unlocked!\n", level));
   }
 }
 
-// Every page of the local high-score table, as the six high-score strings show it.
-void PrintHighscores(host::EngineHost& engine) {
+// Every page of the local high-score table, as the six high-score strings
+// show it. `saved` tells whether this game's results reached the file.
+void PrintHighscores(host::EngineHost& engine, bool saved) {
   engine.Call("DLLinit_highscore_str");
   engine.Call("DLLread_local_highscore");
   const int pages = VarToInt(*engine.Variable("l_highscore_maxpage"));
-  if (pages == 0) std::printf("\nNo local high scores yet.\n");
+  if (pages == 0 && saved) Print("\nNo local high scores yet.\n");
   for (int page = 0; page < pages; ++page) {
     engine.Call("DLLget_local_highscore", IntToVar(page));
     const std::vector<std::string> ranks = Lines(engine.Text("highscore_pindex_str"));
@@ -274,22 +183,46 @@ void PrintHighscores(host::EngineHost& engine) {
     auto cell = [](const std::vector<std::string>& column, size_t row) {
       return row < column.size() ? column[row].c_str() : "";
     };
-    std::printf("\nLocal high scores, page %d of %d\n%5s  %-24s %5s %8s %7s %9s\n", page + 1,
-                pages, "Rank", "Name", "Score", "Strikes", "Spares", "Strike %");
+    Print(Format("\nLocal high scores, page %d of %d\n%5s  %-24s %5s %8s %7s %9s\n", page + 1,
+                 pages, "Rank", "Name", "Score", "Strikes", "Spares", "Strike %"));
     for (size_t row = 0; row < names.size(); ++row) {
-      std::printf("%5s  %-24s %5s %8s %7s %9s\n", cell(ranks, row), names[row].c_str(),
-                  cell(scores, row), cell(strikes, row), cell(spares, row), cell(percent, row));
+      Print(Format("%5s  %-24s %5s %8s %7s %9s\n", cell(ranks, row), names[row].c_str(),
+                   cell(scores, row), cell(strikes, row), cell(spares, row), cell(percent, row)));
     }
   }
 }
 
-int Play(const Options& options, const demo::Game (&games)[2], std::mt19937& luck) {
+// The names the game plays with, read back from its records, and a note
+// wherever one differs from the name given.
+std::vector<std::string> GameNames(host::EngineHost& engine, const demo::Options& options) {
+  std::vector<std::string> names;
+  for (int player = 0; player < options.players; ++player) {
+    engine.Call("DLLplayerinfo_to_markarray", IntToVar(player));
+    names.push_back(engine.Text("bow_playername_str"));
+    const std::string& given = options.names[player];
+    if (options.nameLossy[player]) {
+      Print(Format("Note: code page %u lacks some letters of \"%s\": they read as \"?\".\n",
+                   demo::GameCodePage(), given.c_str()));
+    }
+    if (names.back() == given) continue;
+    const std::string why =
+        given.size() > demo::kNameCharacters
+            ? Format("the game keeps %u characters of a name",
+                     static_cast<unsigned>(demo::kNameCharacters))
+            : "the game names a player of fewer than two characters so";
+    Print(Format("Note: \"%s\" plays as \"%s\" (%s).\n", given.c_str(), names.back().c_str(),
+                 why.c_str()));
+  }
+  engine.Call("DLLplayerinfo_to_markarray", IntToVar(0));
+  return names;
+}
+
+int Play(const demo::Options& options, const demo::Game (&games)[2], std::mt19937& luck) {
   host::EngineHost engine;
   DefineScriptObjects(engine);
   engine.LoadPlugins(host::PluginFolder());
   if (engine.Bind("DLLproc_ballkind") == nullptr) {
-    std::fprintf(stderr, "bowling_demo: Pinwork.dll not found in %s\n",
-                 host::PluginFolder().c_str());
+    PrintError("bowling_demo: Pinwork.dll not found in " + host::PluginFolder() + "\n");
     return 1;
   }
   if (!EnterGameFolder(options.folder)) return 2;
@@ -301,6 +234,19 @@ int Play(const Options& options, const demo::Game (&games)[2], std::mt19937& luc
   engine.Call("DLLinit_player_info");
   engine.Call("DLLset_mark_text_init");
   RegisterPins(engine);
+
+  const std::vector<std::string> names = GameNames(engine, options);
+  if (demo::UsesSeed(options)) {
+    Print(Format("seed %u: replay with --seed %u\n", options.seed, options.seed));
+  }
+  for (int player = 0; player < options.players; ++player) {
+    if (player == 1 && options.mode == demo::kModeComputer) {
+      Print(Format("%s bowls against %s\n", names[0].c_str(), names[1].c_str()));
+    } else {
+      Print(Format("%s bowls: %s\n", names[player].c_str(),
+                   demo::RollsText(games[player]).c_str()));
+    }
+  }
 
   var* array = engine.Variable("bow_mark_array");
   std::vector<int> thrown[2];
@@ -318,9 +264,9 @@ int Play(const Options& options, const demo::Game (&games)[2], std::mt19937& luc
         *engine.Variable("bow_curr_ballnum") = IntToVar(static_cast<int>(ball));
         const int pins = computer ? ComputerThrow(engine, rack, luck) : balls[ball];
         bowled.push_back(pins);
-        std::printf("%s, frame %d, ball %d: %d pin%s\n",
-                    engine.Text("bow_playername_str").c_str(), frame + 1,
-                    static_cast<int>(ball) + 1, pins, pins == 1 ? "" : "s");
+        Print(Format("%s, frame %d, ball %d: %d pin%s\n",
+                     engine.Text("bow_playername_str").c_str(), frame + 1,
+                     static_cast<int>(ball) + 1, pins, pins == 1 ? "" : "s"));
         // What the scripts keep: the pins and the cumulative scores.
         thrown[player].push_back(pins);
         array[frame * 10 + static_cast<int>(ball)] = IntToVar(pins);
@@ -331,39 +277,57 @@ int Play(const Options& options, const demo::Game (&games)[2], std::mt19937& luc
         engine.Call("DLLproc_ballkind");
         engine.Call("DLLdisplay_markstr");
       }
-      std::printf("   %s\n", engine.Text(player == 0 ? "player1_smallscore_str"
-                                                     : "player2_smallscore_str").c_str());
+      Print(Format("   %s\n", engine.Text(player == 0 ? "player1_smallscore_str"
+                                                      : "player2_smallscore_str").c_str()));
       *engine.Variable("bow_curr_frame") = IntToVar(frame + 1);
       engine.Call("DLLnext_player");
     }
   }
-  for (int player = 0; player < options.players; ++player) PrintSheet(engine, player);
+  PrintSheets(engine, options.players);
+  // The game leaves out of the table every player called Computer.
+  bool toSave = false;
+  for (const std::string& name : names) toSave = toSave || name != "Computer";
+  const long long before = HighscoreFileSize();
   engine.Call("DLLget_winner");
+  const bool saved = !toSave || HighscoreFileSize() > before;
   PrintResult(engine);
-  PrintHighscores(engine);
+  PrintHighscores(engine, saved);
+  if (!saved) {
+    PrintError("bowling_demo: the result could not be saved: no writable "
+               "prefs\\local_score.dat in " + demo::WideToUtf8(WorkingFolder()) + "\n");
+    return 1;
+  }
   return 0;
+}
+
+// A new game each run: a seed from the system's random source.
+uint32_t DrawSeed() {
+  std::random_device source;
+  return source();
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  Options options;
+int main() {
+  demo::Options options;
   std::string problem;
-  if (!ParseOptions(argc, argv, &options, &problem)) return Usage(problem);
+  if (!demo::ParseOptions(demo::CommandLineArguments(), &options, &problem)) {
+    return UsageError(problem);
+  }
+  if (options.help) {
+    Print(demo::UsageText());
+    return 0;
+  }
+  if (!options.seedGiven) options.seed = DrawSeed();
   std::mt19937 bowler(options.seed);
   demo::Game games[2];
   for (int player = 0; player < options.players; ++player) {
-    if (player == 1 && options.mode == kModeComputer) {
-      std::printf("%s bowls against %s\n", options.names[0].c_str(), options.names[1].c_str());
-      continue;
-    }
+    if (player == 1 && options.mode == demo::kModeComputer) continue;
     if (options.rolls[player].empty()) {
       games[player] = demo::RandomGame(bowler);
     } else if (!demo::ParseGame(options.rolls[player], &games[player], &problem)) {
-      return Usage(options.names[player] + "'s rolls: " + problem);
+      return UsageError(options.names[player] + "'s rolls: " + problem);
     }
-    std::printf("%s bowls: %s\n", options.names[player].c_str(),
-                demo::RollsText(games[player]).c_str());
   }
   return Play(options, games, bowler);
 }

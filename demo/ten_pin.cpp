@@ -12,12 +12,14 @@ class GameTracker {
   int frame() const { return frame_; }
   int standing() const { return standing_; }
   bool over() const { return over_; }
-  bool firstOfRack() const { return standing_ == 10; }
+  // A first ball of no pins leaves ten standing but is still a first ball.
+  bool firstOfRack() const { return rackBalls_ == 0; }
 
   void Add(int pins, Game* game) {
     if (ball_ == 0) game->frames.emplace_back();
     game->frames.back().push_back(pins);
     standing_ -= pins;
+    ++rackBalls_;
     if (frame_ < 9) {
       if (ball_ == 1 || standing_ == 0) Next();
       else ball_ = 1;
@@ -34,7 +36,10 @@ class GameTracker {
       over_ = true;
       return;
     }
-    if (standing_ == 0) standing_ = 10;
+    if (standing_ == 0) {
+      standing_ = 10;
+      rackBalls_ = 0;
+    }
   }
 
  private:
@@ -42,10 +47,12 @@ class GameTracker {
     ++frame_;
     ball_ = 0;
     standing_ = 10;
+    rackBalls_ = 0;
   }
   int frame_ = 0;
   int ball_ = 0;
   int standing_ = 10;
+  int rackBalls_ = 0;  // balls thrown at the pins now standing
   bool over_ = false;
 };
 
@@ -72,7 +79,8 @@ bool ParseGame(const std::vector<std::string>& tokens, Game* game, std::string* 
     int pins = 0;
     if (token == "X" || token == "x") {
       if (!tracker.firstOfRack()) {
-        *error = where + ": \"X\" needs all ten pins standing";
+        *error = where + ": \"X\" is a strike, the first ball of a rack; after a first ball, "
+                         "\"/\" is a spare";
         return false;
       }
       pins = 10;
@@ -154,15 +162,15 @@ std::string RollsText(const Game& game) {
   std::ostringstream text;
   for (const std::vector<int>& frame : game.frames) {
     int standing = 10;
-    for (size_t b = 0; b < frame.size(); ++b) {
-      const int pins = frame[b];
-      const bool freshRack = standing == 10;
+    bool freshRack = true;  // the ball is the first at these pins
+    for (const int pins : frame) {
       if (pins == 10 && freshRack) text << "X ";
-      else if (!freshRack && pins == standing && pins > 0) text << "/ ";
+      else if (!freshRack && pins == standing) text << "/ ";
       else if (pins == 0) text << "- ";
       else text << pins << ' ';
       standing -= pins;
-      if (standing == 0) standing = 10;
+      freshRack = standing == 0;
+      if (freshRack) standing = 10;
     }
   }
   std::string rolls = text.str();

@@ -56,11 +56,10 @@ void* FindEngineFunction(const char* name) {
   return kept.findEngineFunction(name);
 }
 
-var CallScriptFunction(const char* name, int32_t a1, int32_t a2, int32_t a3,
-                       int32_t a4) {
+var CallScriptFunction(const char* name, var a1, var a2, var a3, var a4) {
   void* function = FindScriptFunction(name);
-  if (function == nullptr || kept.callFunction == nullptr) return 0;
-  return kept.callFunction(function, a1, a2, a3, a4);
+  if (function == nullptr || kept.callFunction == nullptr) return var();
+  return var::FromBits(kept.callFunction(function, a1.bits(), a2.bits(), a3.bits(), a4.bits()));
 }
 
 intptr_t DispatchService(int32_t service, intptr_t a1, intptr_t a2,

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine_interface.h"
+#include "var.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ TypedObject FindTypedScriptObject(const char* name);
 void* FindScriptFunction(const char* name);
 void* FindEngineFunction(const char* name);
 // Runs the named script function; 0 with nothing run for no such function.
-var CallScriptFunction(const char* name, int32_t a1 = 0, int32_t a2 = 0,
-                       int32_t a3 = 0, int32_t a4 = 0);
+var CallScriptFunction(const char* name, var a1 = var(), var a2 = var(),
+                       var a3 = var(), var a4 = var());
 // Runs one engine service; 0 when the engine gave no dispatcher.
 intptr_t DispatchService(int32_t service, intptr_t a1 = 0, intptr_t a2 = 0,
                          intptr_t a3 = 0);

@@ -7,9 +7,6 @@
 
 namespace engine {
 
-// The engine's fixed-point number: signed 32 bits, 10 fraction bits.
-using var = int32_t;
-
 // Type codes the engine writes into ObjectLookupResult::type.
 enum ObjectType : int32_t {
   kTypeNone = 0,
@@ -41,7 +38,8 @@ struct ObjectLookupResult {
 using FindObjectFn = ObjectLookupResult*(__cdecl*)(const char* name);
 using FindEngineFunctionFn = void*(__cdecl*)(const char* name);
 // Runs a script function with _arg1.._arg4 set; a null function gives 0.
-using CallFunctionFn = var(__cdecl*)(void* function, int32_t a1, int32_t a2,
+// Numbers cross this interface as the var's 32-bit word.
+using CallFunctionFn = int32_t(__cdecl*)(void* function, int32_t a1, int32_t a2,
                                      int32_t a3, int32_t a4);
 // One engine service: a number and three arguments.
 using DispatchServiceFn = intptr_t(__cdecl*)(int32_t service, intptr_t a1,
@@ -50,8 +48,8 @@ using DispatchServiceFn = intptr_t(__cdecl*)(int32_t service, intptr_t a1,
 struct EngineFunctionTable {
   FindObjectFn findObject;                  // word 0
   FindEngineFunctionFn findEngineFunction;  // word 1
-  var* myAddress;                           // word 2
-  var* youAddress;                          // word 3
+  int32_t* myAddress;                       // word 2: var
+  int32_t* youAddress;                      // word 3: var
   CallFunctionFn callFunction;              // word 4
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine_interface.h"
+#include "var.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ static_assert(sizeof(ScriptString) == 5 * 4, "STRING words 0..4");
 inline int32_t& Word(void* object, int index) {
   return static_cast<int32_t*>(object)[index];
 }
+
+// Word `index` of an engine object where the engine keeps a var.
+inline var& VarAt(void* object, int index) { return static_cast<var*>(object)[index]; }
 
 inline const char* ObjectName(void* object) {
   return static_cast<LinkHead*>(object)->name;

@@ -14,11 +14,12 @@
 #include <vector>
 
 #include "engine_interface.h"
+#include "host_numbers.h"
 #include "script_objects.h"
 
 namespace host {
 
-using engine::var;
+// host::var and its conversions.
 using ScriptCallable = std::function<var(int32_t, int32_t, int32_t, int32_t)>;
 using PluginFunction = int32_t(__cdecl*)(int32_t, int32_t, int32_t, int32_t);
 

@@ -1,6 +1,6 @@
 #include "game_scripts.h"
 
-#include "var.h"
+#include "host_numbers.h"
 
 namespace host {
 
@@ -16,7 +16,7 @@ void DefineGameObjects(EngineHost& engine) {
                            "bow_curr_panelball"}) {
     engine.DefineVariable(name);
   }
-  engine.DefineArray("bow_mark_array", 100, engine::IntToVar(-99));
+  engine.DefineArray("bow_mark_array", 100, host::IntToVar(-99));
 }
 
 void DefineScoreSheetObjects(EngineHost& engine, int markLength, int scoreLength) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "var.h"
+#include "host_numbers.h"
 
 namespace host {
 namespace {
 
 // A new particle lives this long unless its function ends it sooner.
-constexpr engine::var kStartLifespan = engine::IntToVar(100);
+constexpr host::var kStartLifespan = host::IntToVar(100);
 
 }  // namespace
 
@@ -38,8 +38,8 @@ std::vector<void*> ParticleLoop::StartEffect(const std::string& initialiser, int
   return started;
 }
 
-void ParticleLoop::RunFrame(engine::var frameTime) {
-  if (engine::var* time = host_.Variable("time")) *time = frameTime;
+void ParticleLoop::RunFrame(host::var frameTime) {
+  if (host::var* time = host_.Variable("time")) *time = frameTime;
   for (void* particle : live_) {
     auto* function = reinterpret_cast<void*>(engine::Word(particle, engine::particle::kFunction));
     if (function != nullptr) {

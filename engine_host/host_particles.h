@@ -26,7 +26,7 @@ class ParticleLoop {
   // run once through the plug-in function `initialiser`. Returns them.
   std::vector<void*> StartEffect(const std::string& initialiser, int count);
   // One frame of `frameTime` ticks (a var).
-  void RunFrame(engine::var frameTime);
+  void RunFrame(host::var frameTime);
 
   const std::vector<void*>& Live() const { return live_; }
 

@@ -11,7 +11,7 @@ namespace {
 using engine::IntToVar;
 using engine::var;
 
-constexpr var kOuterEdge = 20 * 1024;  // 20.0
+constexpr var kOuterEdge = IntToVar(20);
 constexpr int kFirstBallChance = 60;   // in 100: take a random start offset
 
 int32_t Percent() { return RandomDraw() % 100; }
@@ -29,13 +29,13 @@ PinZones StandingPins() {
   PinZones zones;
   for (int32_t slot = 1; slot <= kPins; ++slot) {
     void* pin = BottleEntity(slot);
-    if (pin == nullptr || engine::Word(pin, engine::entity::Skill(40)) != 0) continue;
-    const var y = engine::Word(pin, engine::entity::kY);
+    if (pin == nullptr || engine::VarAt(pin, engine::entity::Skill(40)) != var()) continue;
+    const var y = engine::VarAt(pin, engine::entity::kY);
     if (y > kOuterEdge) {
       ++zones.outerPositive;
     } else if (y < -kOuterEdge) {
       ++zones.outerNegative;
-    } else if (y > 0) {
+    } else if (y > var()) {
       ++zones.innerPositive;
     } else {
       ++zones.innerNegative;
@@ -56,15 +56,15 @@ var AimAtStandingPins(const PinZones& zones) {
 }
 
 var ShootForce(int32_t r) {
-  if (r > 80) return 2048;   // 2.0
-  if (r >= 10) return 1740;  // 1.69921875
-  return 1433;               // 1.3994140625
+  if (r > 80) return var::FromBits(2048);   // 2.0
+  if (r >= 10) return var::FromBits(1740);  // 1.69921875
+  return var::FromBits(1433);               // 1.3994140625
 }
 
-int32_t GetAIStartBowl(void* ball) {
-  var ballNumber = 0;
+engine::var GetAIStartBowl(void* ball) {
+  var ballNumber;
   engine::ReadVar("bow_curr_ballnum", &ballNumber);
-  var y = ball == nullptr ? 0 : engine::Word(ball, engine::entity::kY);
+  var y = ball == nullptr ? var() : engine::VarAt(ball, engine::entity::kY);
   bool aimed = false;
   const int32_t r1 = Percent();
   if (engine::VarToInt(ballNumber) == 0) {
@@ -78,7 +78,7 @@ int32_t GetAIStartBowl(void* ball) {
       aimed = true;
     }
   }
-  if (aimed && ball != nullptr) engine::Word(ball, engine::entity::kY) = y;
+  if (aimed && ball != nullptr) engine::VarAt(ball, engine::entity::kY) = y;
   engine::WriteVar("bow_shoot_force", ShootForce(Percent()));
   return y;
 }

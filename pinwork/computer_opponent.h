@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -25,6 +25,6 @@ engine::var AimAtStandingPins(const PinZones& zones);
 // The force of a throw for a draw r of 0..99.
 engine::var ShootForce(int32_t r);
 
-int32_t GetAIStartBowl(void* ball);
+engine::var GetAIStartBowl(void* ball);
 
 }  // namespace pinwork

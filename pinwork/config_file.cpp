@@ -33,7 +33,7 @@ constexpr NameSetting kNames[] = {{"b_player1_name", "player1"},
                                   {"b_player2_pname", "player2"}};
 
 std::string NumberText(const char* variable) {
-  engine::var value = 0;
+  engine::var value;
   engine::ReadVar(variable, &value);
   return std::to_string(engine::VarToInt(value));
 }
@@ -59,14 +59,14 @@ std::string ConfigText() {
 
 }  // namespace
 
-int32_t SaveConfig() {
+engine::var SaveConfig() {
   // Written whole into a new file that replaces the old one only when
   // complete; without the folder "prefs" nothing is written.
   common::ReplaceFileContentsSafely(kConfigPath, ConfigText());
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t LoadConfig() {
+engine::var LoadConfig() {
   XmlReader reader(kConfigPath);
   while (reader.Read()) {
     if (!reader.IsElement()) continue;
@@ -82,7 +82,7 @@ int32_t LoadConfig() {
       }
     }
   }
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

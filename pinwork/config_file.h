@@ -4,9 +4,11 @@
 
 #include <cstdint>
 
+#include "script_result.h"
+
 namespace pinwork {
 
-int32_t SaveConfig();  // DLLsave_config
-int32_t LoadConfig();  // DLLload_config
+engine::var SaveConfig();  // DLLsave_config
+engine::var LoadConfig();  // DLLload_config
 
 }  // namespace pinwork

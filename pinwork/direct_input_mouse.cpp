@@ -29,27 +29,27 @@ HWND EngineWindow() {
 
 }  // namespace
 
-int32_t CreateDirectInputMouse() {
+engine::var CreateDirectInputMouse() {
   // A second creation replaces the first instead of leaking it.
   FreeDirectInput();
 
   void* input = nullptr;
   if (FAILED(DirectInput8Create(GetModuleHandleA(nullptr), 0x0800, IID_IDirectInput8A,
                                 &input, nullptr))) {
-    return 0;
+    return engine::kNothing;
   }
   mouse.inputObject = static_cast<IDirectInput8A*>(input);
   if (FAILED(mouse.inputObject->CreateDevice(GUID_SysMouse, &mouse.deviceObject, nullptr))) {
     mouse.deviceObject = nullptr;
-    return 0;
+    return engine::kNothing;
   }
   IDirectInputDevice8A* device = mouse.deviceObject;
-  if (FAILED(device->SetDataFormat(&c_dfDIMouse2))) return 0;
+  if (FAILED(device->SetDataFormat(&c_dfDIMouse2))) return engine::kNothing;
   // Non-exclusive and in the background: data also while the engine window
   // is behind another, and other programs keep the mouse.
   if (FAILED(device->SetCooperativeLevel(EngineWindow(), DISCL_NONEXCLUSIVE | DISCL_BACKGROUND))) {
     engine::ShowMessage(kCooperativeLevelMessage);
-    return 0;
+    return engine::kNothing;
   }
   DIPROPDWORD bufferSize{};
   bufferSize.diph.dwSize = sizeof(DIPROPDWORD);
@@ -58,12 +58,12 @@ int32_t CreateDirectInputMouse() {
   bufferSize.diph.dwHow = DIPH_DEVICE;
   bufferSize.dwData = kBufferEntries;
   HRESULT result = device->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph);
-  if (FAILED(result)) return static_cast<int32_t>(result);  // the device's own code
+  if (FAILED(result)) return engine::UnscaledResult(result);  // the device's own code
   device->Acquire();
   return IntToVar(1);
 }
 
-int32_t ReadMouseMotion(engine::var* motion) {
+engine::var ReadMouseMotion(engine::var* motion) {
   DIMOUSESTATE2 state{};  // zero motion when the state cannot be read
   IDirectInputDevice8A* device = mouse.deviceObject;
   if (device != nullptr) {
@@ -76,10 +76,10 @@ int32_t ReadMouseMotion(engine::var* motion) {
     motion[0] = IntToVar(state.lX);
     motion[1] = IntToVar(state.lY);
   }
-  return device == nullptr ? 0 : IntToVar(1);
+  return device == nullptr ? engine::kNothing : engine::kDone;
 }
 
-int32_t FreeDirectInput() {
+engine::var FreeDirectInput() {
   if (mouse.deviceObject != nullptr) {
     mouse.deviceObject->Unacquire();
     mouse.deviceObject->Release();
@@ -89,7 +89,7 @@ int32_t FreeDirectInput() {
     mouse.inputObject->Release();
     mouse.inputObject = nullptr;
   }
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

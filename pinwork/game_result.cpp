@@ -68,38 +68,35 @@ int32_t WinnerOf(int32_t count) {
   return best;
 }
 
-int32_t GetWinner() {
-  try {
-    const int32_t count = PlayerCount();
-    const PlayerInfo* winner = PlayerAt(WinnerOf(count));
-    if (winner == nullptr) return 0;
-    engine::ScriptString* name = engine::FindString("win_name_str");
-    engine::ScriptString* score = engine::FindString("win_score_str");
-    engine::ScriptString* strikes = engine::FindString("win_strikes_str");
-    engine::ScriptString* spares = engine::FindString("win_spares_str");
-    engine::ScriptString* strikePercent = engine::FindString("win_strikeper_str");
-    engine::ScriptString* bonusText = engine::FindString("win_bonus_str");
-    var* bonus = engine::FindVariable("bow_game_bonus");
-    const int32_t level = engine::ReadInt("bow_game_level", -1);
-    const int32_t mode = engine::ReadInt("bow_game_mode");
+engine::var GetWinner() {
+  const int32_t count = PlayerCount();
+  const PlayerInfo* winner = PlayerAt(WinnerOf(count));
+  if (winner == nullptr) return engine::kNothing;
+  engine::ScriptString* name = engine::FindString("win_name_str");
+  engine::ScriptString* score = engine::FindString("win_score_str");
+  engine::ScriptString* strikes = engine::FindString("win_strikes_str");
+  engine::ScriptString* spares = engine::FindString("win_spares_str");
+  engine::ScriptString* strikePercent = engine::FindString("win_strikeper_str");
+  engine::ScriptString* bonusText = engine::FindString("win_bonus_str");
+  var* bonus = engine::FindVariable("bow_game_bonus");
+  const int32_t level = engine::ReadInt("bow_game_level", -1);
+  const int32_t mode = engine::ReadInt("bow_game_mode");
 
-    const int32_t finalScore = FinalScore(*winner);
-    engine::CopyToString(name, winner->name);
-    WriteNumber(score, finalScore);
-    WriteNumber(strikes, winner->strikes);
-    WriteNumber(spares, winner->spares);
-    // One player alone earns half the score; the bonus variable holds it whole.
-    const int32_t earned = mode == 1 ? finalScore / 2 : finalScore;
-    engine::CopyToString(bonusText, ("$ " + std::to_string(earned)).c_str());
-    if (bonus != nullptr) *bonus = IntToVar(finalScore);
-    Unlock(*winner, level);
-    WriteNumber(strikePercent, StrikePercent(*winner));
-    engine::AppendToString(strikePercent, "%");
+  const int32_t finalScore = FinalScore(*winner);
+  engine::CopyToString(name, winner->name);
+  WriteNumber(score, finalScore);
+  WriteNumber(strikes, winner->strikes);
+  WriteNumber(spares, winner->spares);
+  // One player alone earns half the score; the bonus variable holds it whole.
+  const int32_t earned = mode == 1 ? finalScore / 2 : finalScore;
+  engine::CopyToString(bonusText, ("$ " + std::to_string(earned)).c_str());
+  if (bonus != nullptr) *bonus = IntToVar(finalScore);
+  Unlock(*winner, level);
+  WriteNumber(strikePercent, StrikePercent(*winner));
+  engine::AppendToString(strikePercent, "%");
 
-    AppendScoreLines(kLocalScoreFile, HumanResults(count));
-  } catch (const std::exception&) {
-  }
-  return 0;
+  AppendScoreLines(kLocalScoreFile, HumanResults(count));
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "players.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -17,6 +18,6 @@ int32_t StrikePercent(const PlayerInfo& player);
 // spares; a full tie goes to the earlier player. -1 when there is none.
 int32_t WinnerOf(int32_t count);
 
-int32_t GetWinner();
+engine::var GetWinner();
 
 }  // namespace pinwork

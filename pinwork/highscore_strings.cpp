@@ -17,11 +17,11 @@ engine::ScriptString* HighscoreString(int column) {
   return column < 0 || column >= kHighscoreColumns ? nullptr : bound[column];
 }
 
-int32_t InitHighscoreStrings() {
+engine::var InitHighscoreStrings() {
   for (int column = 0; column < kHighscoreColumns; ++column) {
     bound[column] = static_cast<engine::ScriptString*>(engine::FindScriptObject(kNames[column]));
   }
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

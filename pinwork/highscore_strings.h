@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "script_objects.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -21,6 +22,6 @@ enum HighscoreColumn {
 // The bound string of a column, null before binding or when undefined.
 engine::ScriptString* HighscoreString(int column);
 
-int32_t InitHighscoreStrings();
+engine::var InitHighscoreStrings();
 
 }  // namespace pinwork

@@ -183,34 +183,28 @@ void WriteScorePage(const LocalScoreList& list, int32_t page) {
   }
 }
 
-int32_t ReadLocalHighscore() {
-  try {
-    engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
-    LocalScoreList& list = LocalScores();
-    const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
-    if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
-    if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
-  } catch (const std::exception&) {
-  }
-  return 0;
+engine::var ReadLocalHighscore() {
+  engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
+  LocalScoreList& list = LocalScores();
+  const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
+  if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
+  if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
+  return engine::kNothing;
 }
 
-int32_t GetLocalHighscore(engine::var page) {
+engine::var GetLocalHighscore(engine::var page) {
   WriteScorePage(LocalScores(), engine::VarToInt(page));
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t FreeLocalHighscore() {
+engine::var FreeLocalHighscore() {
   LocalScores().Clear();
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t WriteHighscoreFile() {
-  try {
-    WriteScoreFile(kLocalScoreFile, LocalScores());
-  } catch (const std::exception&) {
-  }
-  return 0;
+engine::var WriteHighscoreFile() {
+  WriteScoreFile(kLocalScoreFile, LocalScores());
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

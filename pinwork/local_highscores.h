@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -81,9 +81,9 @@ void WriteScorePage(const LocalScoreList& list, int32_t page);
 int32_t PageCount(size_t entries);
 
 // Script functions.
-int32_t ReadLocalHighscore();
-int32_t GetLocalHighscore(engine::var page);
-int32_t FreeLocalHighscore();
-int32_t WriteHighscoreFile();
+engine::var ReadLocalHighscore();
+engine::var GetLocalHighscore(engine::var page);
+engine::var FreeLocalHighscore();
+engine::var WriteHighscoreFile();
 
 }  // namespace pinwork

@@ -59,7 +59,7 @@ std::string SettingsText() {
     if (material == nullptr) break;
     text += "[" + std::string(ScriptName(material)) + "]\r\n";
     for (int key = 0; key < kMaterialKeyCount; ++key) {
-      int32_t value = engine::VarToInt(engine::Word(material, kKeyMembers[key]));
+      int32_t value = engine::VarToInt(engine::VarAt(material, kKeyMembers[key]));
       text += std::string(kMaterialKeys[key]) + "=" + std::to_string(value) + ";\r\n";
     }
   }
@@ -78,22 +78,22 @@ bool ReadTextFile(const char* path, std::string* text) {
 
 }  // namespace
 
-int32_t SetSysMat(void* material) {
+engine::var SetSysMat(void* material) {
   if (IsMaterial(material)) Register(material);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t SaveSysMat(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var SaveSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   // Lines end in CR LF, as the text-mode writer has always left them.
   common::ReplaceFileContentsSafely(engine::StringText(file), SettingsText());
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t LoadSysMat(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var LoadSysMat(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   std::string text;
-  if (!ReadTextFile(engine::StringText(file), &text)) return 0;
+  if (!ReadTextFile(engine::StringText(file), &text)) return engine::kNothing;
   void* current = nullptr;
   MaterialFileEvents events;
   events.section = [&](std::optional<std::string_view> name) {
@@ -102,19 +102,19 @@ int32_t LoadSysMat(const engine::ScriptString* file) {
     if (current != nullptr) Register(current);
   };
   events.value = [&](int key, int32_t value) {
-    if (current != nullptr) engine::Word(current, kKeyMembers[key]) = engine::IntToVar(value);
+    if (current != nullptr) engine::VarAt(current, kKeyMembers[key]) = engine::IntToVar(value);
   };
   ReadMaterialSettings(text, events);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t TestMat(void* material) {
-  if (IsMaterial(material)) engine::Word(material, members::kScale2) = engine::IntToVar(255);
-  return 0;
+engine::var TestMat(void* material) {
+  if (IsMaterial(material)) engine::VarAt(material, members::kScale2) = engine::IntToVar(255);
+  return engine::kNothing;
 }
 
-int32_t SetMatEntity() {
-  return static_cast<int32_t>(reinterpret_cast<intptr_t>(engine::FindScriptObject("matWorld")));
+engine::var SetMatEntity() {
+  return engine::AddressResult(engine::FindScriptObject("matWorld"));
 }
 
 }  // namespace pinwork

@@ -6,15 +6,16 @@
 #include <cstdint>
 
 #include "script_objects.h"
+#include "script_result.h"
 
 namespace pinwork {
 
 constexpr int kSysMatSlots = 100;
 
-int32_t SetSysMat(void* material);                      // DLLset_sys_mat
-int32_t SaveSysMat(const engine::ScriptString* file);  // DLLsave_sys_mat
-int32_t LoadSysMat(const engine::ScriptString* file);  // DLLload_sys_mat
-int32_t TestMat(void* material);                        // DLLtest_mat
-int32_t SetMatEntity();                                 // DLLset_mat_entity
+engine::var SetSysMat(void* material);                      // DLLset_sys_mat
+engine::var SaveSysMat(const engine::ScriptString* file);  // DLLsave_sys_mat
+engine::var LoadSysMat(const engine::ScriptString* file);  // DLLload_sys_mat
+engine::var TestMat(void* material);                        // DLLtest_mat
+engine::var SetMatEntity();                                 // DLLset_mat_entity
 
 }  // namespace pinwork

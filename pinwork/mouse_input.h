@@ -6,20 +6,20 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
 // DirectInput mouse (direct_input_mouse.cpp).
-int32_t CreateDirectInputMouse();
-int32_t ReadMouseMotion(engine::var* motion);
-int32_t FreeDirectInput();
+engine::var CreateDirectInputMouse();
+engine::var ReadMouseMotion(engine::var* motion);
+engine::var FreeDirectInput();
 
 // Window and cursor (window_input.cpp).
-int32_t GetClientRectangle(engine::var* values);
-int32_t GetCursorPosition(engine::var* position);
-int32_t GetCursorForce(engine::var* force);
-int32_t CheckScreenButton(const engine::var* point);
-int32_t CheckEngineWindowFocus();
+engine::var GetClientRectangle(engine::var* values);
+engine::var GetCursorPosition(engine::var* position);
+engine::var GetCursorForce(engine::var* force);
+engine::var CheckScreenButton(const engine::var* point);
+engine::var CheckEngineWindowFocus();
 
 }  // namespace pinwork

@@ -8,9 +8,9 @@
 
 namespace pinwork {
 
-int32_t GetHttpType(engine::ScriptString* text) {
+engine::var GetHttpType(engine::ScriptString* text) {
   PageBody body = text == nullptr ? PageBody{} : OpenPage(text->chars, text->length);
-  if (body.envelope == Envelope::kNoOpening) return 0;
+  if (body.envelope == Envelope::kNoOpening) return engine::kNothing;
   if (body.envelope == Envelope::kNoEndMarker) return engine::IntToVar(1);
 
   OnlineConfigPage read = ReadConfigPage(body.tokens);

@@ -81,10 +81,10 @@ std::string_view TextOf(const ScriptString* string) {
 
 }  // namespace
 
-int32_t WriteOnlineHighscore(ScriptString* text, engine::var time, engine::var page) {
+engine::var WriteOnlineHighscore(ScriptString* text, engine::var time, engine::var page) {
   for (int column = 0; column < kHighscoreColumns; ++column) Empty(HighscoreString(column));
   PageBody body = text == nullptr ? PageBody{} : OpenPage(text->chars, text->length);
-  if (body.envelope == Envelope::kNoOpening) return 0;
+  if (body.envelope == Envelope::kNoOpening) return engine::kNothing;
   if (body.envelope == Envelope::kNoEndMarker) return kDone;
 
   int32_t number = engine::VarToInt(page);
@@ -104,11 +104,11 @@ int32_t WriteOnlineHighscore(ScriptString* text, engine::var time, engine::var p
   return kDone;
 }
 
-int32_t GetPageBuffer(engine::var time, engine::var page) {
+engine::var GetPageBuffer(engine::var time, engine::var page) {
   int32_t number = engine::VarToInt(page);
   const ScorePage* cached =
       cache.Fresh(number, static_cast<uint32_t>(engine::VarToInt(time)));
-  if (cached == nullptr) return 0;
+  if (cached == nullptr) return engine::kNothing;
   CopyToString(Column(kColumnName), cached->nameColumn);
   CopyToString(Column(kColumnScore), cached->scoreColumn);
   CopyToString(Column(kColumnStrikes), cached->strikesColumn);

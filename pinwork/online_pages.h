@@ -7,14 +7,15 @@
 #include <cstdint>
 
 #include "script_objects.h"
+#include "script_result.h"
 
 namespace pinwork {
 
 // DLLwrite_g_highScore: `time` and `page` are vars of the scripts.
-int32_t WriteOnlineHighscore(engine::ScriptString* text, engine::var time, engine::var page);
+engine::var WriteOnlineHighscore(engine::ScriptString* text, engine::var time, engine::var page);
 // DLLget_page_buff
-int32_t GetPageBuffer(engine::var time, engine::var page);
+engine::var GetPageBuffer(engine::var time, engine::var page);
 // DLLget_http_type
-int32_t GetHttpType(engine::ScriptString* text);
+engine::var GetHttpType(engine::ScriptString* text);
 
 }  // namespace pinwork

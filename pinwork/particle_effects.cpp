@@ -10,6 +10,7 @@ namespace {
 
 using engine::IntToVar;
 using engine::var;
+using engine::VarAt;
 using engine::Word;
 namespace particle = engine::particle;
 
@@ -28,37 +29,37 @@ var DrawVar(float span, float offset) {
   unit = unit * kDrawScale;
   unit = unit + offset;
   float raw = unit * 1024.0f;
-  return static_cast<var>(raw);
+  return var::FromBits(static_cast<int32_t>(raw));
 }
 
 }  // namespace
 
-int32_t StartExplosionParticle(void* p) {
-  if (p == nullptr) return 0;
+engine::var StartExplosionParticle(void* p) {
+  if (p == nullptr) return engine::kNothing;
   if (fadeTime == nullptr) fadeTime = engine::FindVariable("time");
   if (fadeFunction == nullptr) fadeFunction = engine::FindScriptFunction("DLLPart_Alphafade");
 
   Word(p, particle::kFlags) =
       static_cast<int32_t>(static_cast<uint32_t>(Word(p, particle::kFlags)) | kExplosionFlags);
-  Word(p, particle::kVelX) = DrawVar(10.0f, -5.0f);
-  Word(p, particle::kVelY) = DrawVar(10.0f, -5.0f);
-  Word(p, particle::kVelZ) = DrawVar(10.0f, -5.0f);
-  Word(p, particle::kRed) = 0;
-  Word(p, particle::kGreen) = 0;
-  Word(p, particle::kBlue) = IntToVar(255);
-  Word(p, particle::kAlpha) = DrawVar(50.0f, 50.0f);
+  VarAt(p, particle::kVelX) = DrawVar(10.0f, -5.0f);
+  VarAt(p, particle::kVelY) = DrawVar(10.0f, -5.0f);
+  VarAt(p, particle::kVelZ) = DrawVar(10.0f, -5.0f);
+  VarAt(p, particle::kRed) = var();
+  VarAt(p, particle::kGreen) = var();
+  VarAt(p, particle::kBlue) = IntToVar(255);
+  VarAt(p, particle::kAlpha) = DrawVar(50.0f, 50.0f);
   Word(p, particle::kFunction) = static_cast<int32_t>(reinterpret_cast<intptr_t>(fadeFunction));
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t FadeParticle(void* p) {
-  if (fadeTime == nullptr || p == nullptr) return 0;
+engine::var FadeParticle(void* p) {
+  if (fadeTime == nullptr || p == nullptr) return engine::kNothing;
   // Raw var arithmetic, wrapping like the machine's instead of overflowing.
-  uint32_t fade = static_cast<uint32_t>(*fadeTime) * 4u;
-  var alpha = static_cast<var>(static_cast<uint32_t>(Word(p, particle::kAlpha)) - fade);
-  Word(p, particle::kAlpha) = alpha;
-  if (alpha <= 0) Word(p, particle::kLifespan) = 0;
-  return 0;
+  const var fade = var::FromBits(static_cast<int32_t>(static_cast<uint32_t>(fadeTime->bits()) * 4u));
+  const var alpha = VarAt(p, particle::kAlpha) - fade;
+  VarAt(p, particle::kAlpha) = alpha;
+  if (alpha <= var()) VarAt(p, particle::kLifespan) = var();
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

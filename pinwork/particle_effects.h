@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "script_result.h"
+
 namespace pinwork {
 
 // Random velocity and alpha, blue, bright streaks, faded by the function
 // that the scripts make findable as "DLLPart_Alphafade".
-int32_t StartExplosionParticle(void* particle);
+engine::var StartExplosionParticle(void* particle);
 // Lowers ALPHA by 4 x time; at 0 or below the particle's life ends.
-int32_t FadeParticle(void* particle);
+engine::var FadeParticle(void* particle);
 
 }  // namespace pinwork

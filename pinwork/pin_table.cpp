@@ -11,10 +11,10 @@ bool IsSlot(int32_t slot) { return slot >= 1 && slot <= kPins; }
 
 void* BottleEntity(int32_t slot) { return IsSlot(slot) ? bottles[slot] : nullptr; }
 
-int32_t SetBottleEntity(void* entity, engine::var index) {
+engine::var SetBottleEntity(void* entity, engine::var index) {
   const int32_t slot = engine::VarToInt(index);
   if (IsSlot(slot)) bottles[slot] = entity;
-  return 1;
+  return engine::UnscaledResult(1);
 }
 
 void* GetBottleEntity(engine::var index) { return BottleEntity(engine::VarToInt(index)); }

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -14,7 +14,7 @@ constexpr int kPins = 10;
 void* BottleEntity(int32_t slot);
 
 // Script functions.
-int32_t SetBottleEntity(void* entity, engine::var index);
+engine::var SetBottleEntity(void* entity, engine::var index);
 void* GetBottleEntity(engine::var index);
 
 }  // namespace pinwork

@@ -54,7 +54,7 @@ void PaintRed(const LockedLevel& level) {
 }
 
 uint32_t PowerBarClearRows(engine::var power, uint32_t height) {
-  float fill = static_cast<float>(power) / 1024.0f;
+  float fill = static_cast<float>(power.bits()) / 1024.0f;
   if (fill > 1.0f) fill = 1.0f;
   if (fill < 0.0f) fill = 0.0f;
   float clear = (1.0f - fill) * static_cast<float>(height);

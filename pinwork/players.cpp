@@ -94,21 +94,21 @@ int32_t PlayerCount() { return playerCount; }
 
 uint16_t& ReplayCursor() { return replayCursor; }
 
-int32_t GameInit() {
+engine::var GameInit() {
   ApplyDefaultName("b_player1_name", "Player_1");
   ApplyDefaultName("b_player2_name", "Player_2");
   ApplyDefaultName("b_player2_pname", "Player_2");
-  engine::WriteVar("sc_top_score_vis", 0);
+  engine::WriteVar("sc_top_score_vis", engine::var());
   engine::CopyToNamedString("homepage_URL_str", PINWORK_HOMEPAGE_URL);
   engine::CopyToNamedString("host_URL_str", PINWORK_HOMEPAGE_URL "/bow_url.htm");
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t InitPlayerInfo() {
+engine::var InitPlayerInfo() {
   int32_t mode = engine::ReadInt("bow_game_mode");
   for (const char* name : {"bow_next_frame_flag", "bow_player_type", "bow_playerID",
                            "bow_curr_frame", "bow_curr_ballnum"}) {
-    engine::WriteVar(name, 0);
+    engine::WriteVar(name, engine::var());
   }
   switch (mode) {
     case 1:
@@ -150,14 +150,14 @@ int32_t InitPlayerInfo() {
       if (record.type != kComputerPlayer) record.panelBall = IntToVar(1);
     }
   }
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t NextPlayer() {
+engine::var NextPlayer() {
   replayCursor = 0;
   int32_t p = engine::ReadInt("bow_playerID", -1);
   PlayerInfo* outgoing = PlayerAt(p);
-  if (outgoing == nullptr) return 0;
+  if (outgoing == nullptr) return engine::kNothing;
   SaveMarks(*outgoing);
   outgoing->frame = engine::ReadInt("bow_curr_frame");
   engine::ReadVar("bow_curr_panelball", &outgoing->panelBall);
@@ -170,33 +170,33 @@ int32_t NextPlayer() {
   engine::WriteInt("bow_player_type", incoming.type);
   engine::WriteInt("bow_curr_frame", incoming.frame);
   engine::WriteVar("bow_next_frame_flag", IntToVar(1));
-  engine::WriteVar("bow_curr_ballnum", 0);
+  engine::WriteVar("bow_curr_ballnum", engine::var());
   engine::WriteVar("bow_curr_panelball", incoming.panelBall);
   engine::CopyToNamedString("bow_playername_str", incoming.name);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t PlayerInfoToMarkArray(var position) {
+engine::var PlayerInfoToMarkArray(var position) {
   PlayerInfo* record = PlayerAt(VarToInt(position));
-  if (record == nullptr) return 0;
+  if (record == nullptr) return engine::kNothing;
   LoadMarks(*record);
   engine::WriteInt("bow_curr_frame", record->frame);
   engine::WriteInt("bow_curr_ballnum", record->ball);
   engine::WriteInt("bow_player_type", record->type);
   engine::CopyToNamedString("bow_playername_str", record->name);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t CleanPlayerInfo() {
-  if (table == nullptr) return 0;
+engine::var CleanPlayerInfo() {
+  if (table == nullptr) return engine::kNothing;
   for (int p = 0; p < playerCount && p < kPlayerRecords; ++p) ResetRecord(table[p]);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t GameExit() {
+engine::var GameExit() {
   delete[] table;
   table = nullptr;
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

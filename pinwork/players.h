@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -51,11 +51,11 @@ void CopyField(char (&field)[N], const char* text) {
 }
 
 // Script functions.
-int32_t GameInit();
-int32_t InitPlayerInfo();
-int32_t NextPlayer();
-int32_t PlayerInfoToMarkArray(engine::var position);
-int32_t CleanPlayerInfo();
-int32_t GameExit();
+engine::var GameInit();
+engine::var InitPlayerInfo();
+engine::var NextPlayer();
+engine::var PlayerInfoToMarkArray(engine::var position);
+engine::var CleanPlayerInfo();
+engine::var GameExit();
 
 }  // namespace pinwork

@@ -56,9 +56,9 @@ void BuildRecord(Record& record) {
     }
   }
   if (const engine::var* balls = engine::FindVariable("ball_unlock")) {
-    for (int k = 0; k < kBalls; ++k) PutInt(record, kBallUnlockAt + 4 * k, balls[k]);
+    for (int k = 0; k < kBalls; ++k) PutInt(record, kBallUnlockAt + 4 * k, balls[k].bits());  // the word as it stands
   }
-  engine::var bonus = 0;
+  engine::var bonus;
   if (engine::ReadVar("bow_game_bonus", &bonus)) {
     PutInt(record, kGameBonusAt, engine::VarToInt(bonus));
   }
@@ -71,7 +71,7 @@ void RestoreRecord(const uint8_t* record) {
     }
   }
   if (engine::var* balls = engine::FindVariable("ball_unlock")) {
-    for (int k = 0; k < kBalls; ++k) balls[k] = GetInt(record, kBallUnlockAt + 4 * k);
+    for (int k = 0; k < kBalls; ++k) balls[k] = engine::var::FromBits(GetInt(record, kBallUnlockAt + 4 * k));
   }
   engine::WriteInt("bow_game_bonus", GetInt(record, kGameBonusAt));
 }
@@ -84,27 +84,27 @@ std::vector<uint8_t> ComplementBytes(const uint8_t* bytes, size_t size) {
   return complemented;
 }
 
-int32_t WriteProfile(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var WriteProfile(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   Record record;
   BuildRecord(record);
   std::vector<uint8_t> stored = ComplementBytes(record, kProfileSize);
   // A failed write leaves the previous profile in place.
   common::ReplaceFileContentsSafely(engine::StringText(file),
                               std::string(stored.begin(), stored.end()));
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t ReadProfile(const engine::ScriptString* file) {
-  if (file == nullptr || file->chars == nullptr) return 0;
+engine::var ReadProfile(const engine::ScriptString* file) {
+  if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   std::FILE* stream = std::fopen(engine::StringText(file), "rb");
-  if (stream == nullptr) return 0;
+  if (stream == nullptr) return engine::kNothing;
   uint8_t stored[kProfileSize];
   size_t read = std::fread(stored, 1, kProfileSize, stream);
   std::fclose(stream);
-  if (read < kProfileSize) return 0;
+  if (read < kProfileSize) return engine::kNothing;
   RestoreRecord(ComplementBytes(stored, kProfileSize).data());
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "script_objects.h"
+#include "script_result.h"
 
 namespace pinwork {
 
 constexpr size_t kProfileSize = 128;
 
-int32_t WriteProfile(const engine::ScriptString* file);  // DLLwrite_profile
-int32_t ReadProfile(const engine::ScriptString* file);   // DLLread_profile
+engine::var WriteProfile(const engine::ScriptString* file);  // DLLwrite_profile
+engine::var ReadProfile(const engine::ScriptString* file);   // DLLread_profile
 
 // Each byte with all eight bits inverted; its own inverse.
 std::vector<uint8_t> ComplementBytes(const uint8_t* bytes, size_t size);

@@ -15,9 +15,9 @@ constexpr int kShownSkill = 57;  // 1.0 tells the scripts the entity has a new s
 void CopyToSkills(void* entity, const engine::var* values, int count) {
   if (entity == nullptr) return;
   for (int i = 0; i < count; ++i) {
-    engine::Word(entity, engine::entity::Skill(kFirstSkill + i)) = values[i];
+    engine::VarAt(entity, engine::entity::Skill(kFirstSkill + i)) = values[i];
   }
-  engine::Word(entity, engine::entity::Skill(kShownSkill)) = engine::IntToVar(1);
+  engine::VarAt(entity, engine::entity::Skill(kShownSkill)) = engine::IntToVar(1);
 }
 
 void* BallEntity() {
@@ -30,11 +30,11 @@ void* BallEntity() {
 
 ReplayRecord* ReplayBuffer() { return buffer; }
 
-int32_t PlayNextReplayStep() {
+engine::var PlayNextReplayStep() {
   uint16_t& cursor = ReplayCursor();
   if (cursor >= kReplaySteps) cursor = kReplaySteps - 1;
   const ReplayRecord& step = buffer[cursor];
-  if (step.pinState != 1 && step.ballState != 1) return 0;
+  if (step.pinState != 1 && step.ballState != 1) return engine::kNothing;
   if (step.ballState == 1) CopyToSkills(BallEntity(), step.ball, 3);
   if (step.pinState == 1) {
     for (int slot = 1; slot <= kPins; ++slot) {
@@ -43,7 +43,7 @@ int32_t PlayNextReplayStep() {
     }
   }
   if (++cursor >= kReplaySteps) cursor = kReplaySteps - 1;
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

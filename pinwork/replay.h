@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "pin_table.h"
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
@@ -30,6 +30,6 @@ ReplayRecord* ReplayBuffer();
 
 // Plays the step at the replay cursor and advances it; an empty step ends
 // the replay and keeps the cursor, and the cursor stops at the last step.
-int32_t PlayNextReplayStep();
+engine::var PlayNextReplayStep();
 
 }  // namespace pinwork

@@ -5,22 +5,22 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
-int32_t SetMarkTextInit();
-int32_t SetMarkTextPos(engine::var x, engine::var y, engine::var dx);
-int32_t SetMarkTextVisible(engine::var on);
-int32_t DisplayMarkStrings();
-int32_t GetMarkText(engine::var frame);
-int32_t GetMarkString(engine::var kind, engine::var frame);
-int32_t StringTruncate(void* target, void* source, engine::var position);
-int32_t SetMarkBarEntity(void* entity, engine::var index);
-int32_t InitMarkBarPanel(const engine::var* position);
-int32_t SetMarkPanelColor(engine::var index, const engine::var* colour);
-int32_t GetMarkBarPanel(engine::var index);
-int32_t SetPanelBall();
-int32_t GetPanelBall(engine::var number);
+engine::var SetMarkTextInit();
+engine::var SetMarkTextPos(engine::var x, engine::var y, engine::var dx);
+engine::var SetMarkTextVisible(engine::var on);
+engine::var DisplayMarkStrings();
+engine::var GetMarkText(engine::var frame);
+engine::var GetMarkString(engine::var kind, engine::var frame);
+engine::var StringTruncate(void* target, void* source, engine::var position);
+engine::var SetMarkBarEntity(void* entity, engine::var index);
+engine::var InitMarkBarPanel(const engine::var* position);
+engine::var SetMarkPanelColor(engine::var index, const engine::var* colour);
+engine::var GetMarkBarPanel(engine::var index);
+engine::var SetPanelBall();
+engine::var GetPanelBall(engine::var number);
 
 }  // namespace pinwork

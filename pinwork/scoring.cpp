@@ -58,14 +58,14 @@ const char* StreakFunction(int32_t streak) {
   }
 }
 
-int32_t ProcessBall() {
+engine::var ProcessBall() {
   const int32_t f = engine::ReadInt("bow_curr_frame", -1);
   const int32_t b = engine::ReadInt("bow_curr_ballnum", -1);
   const int32_t n = engine::ReadInt("bow_bottle_fall");
   const int32_t p = engine::ReadInt("bow_playerID", -1);
-  if (f < 0 || f > kLastFrame || b < 0 || b > 2) return 0;
+  if (f < 0 || f > kLastFrame || b < 0 || b > 2) return engine::kNothing;
   PlayerInfo* record = PlayerAt(p);
-  if (record == nullptr) return 0;
+  if (record == nullptr) return engine::kNothing;
 
   record->marks[f][b] = n;
   bool spare = false;
@@ -80,7 +80,7 @@ int32_t ProcessBall() {
     engine::CallScriptFunction("spare_fun");
     // The script function may have changed the table: find the record anew.
     record = PlayerAt(p);
-    if (record == nullptr) return 0;
+    if (record == nullptr) return engine::kNothing;
     record->spares += 1;
   }
 
@@ -104,22 +104,22 @@ int32_t ProcessBall() {
     record->strikeStreak = 0;
   }
   const char* streakCall = StreakFunction(record->strikeStreak);
-  return streakCall == nullptr ? 0 : engine::CallScriptFunction(streakCall);
+  return streakCall == nullptr ? engine::kNothing : engine::CallScriptFunction(streakCall);
 }
 
-int32_t CheckEndBottle() {
+engine::var CheckEndBottle() {
   const int32_t f = engine::ReadInt("bow_curr_frame", -1);
   const int32_t b = engine::ReadInt("bow_curr_ballnum", -1);
   const int32_t n = engine::ReadInt("bow_bottle_fall");
   PlayerInfo* first = PlayerAt(0);
-  if (f < 0 || f >= kFrames || b < 0 || b >= kFrameSlots || first == nullptr) return 1;
+  if (f < 0 || f >= kFrames || b < 0 || b >= kFrameSlots || first == nullptr) return engine::UnscaledResult(1);
   first->marks[f][b] = n;
   if (f >= 2) {
     const int32_t before = f == 2 ? 0 : first->marks[f - 3][kScoreSlot];
     first->marks[f - 2][kScoreSlot] = before + 20 + n;
   }
   if (f >= 1) first->marks[f - 1][kScoreSlot] = kNoValue;
-  return 1;
+  return engine::UnscaledResult(1);
 }
 
 }  // namespace pinwork

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "script_result.h"
+
 namespace pinwork {
 
 // The mark piece of ball b (0..2) of frame f with n pins; first and second
@@ -14,7 +16,7 @@ std::string MarkPiece(int32_t f, int32_t b, int32_t n, int32_t first,
 // The streak function that s strikes in a row call, or null for none.
 const char* StreakFunction(int32_t streak);
 
-int32_t ProcessBall();
-int32_t CheckEndBottle();
+engine::var ProcessBall();
+engine::var CheckEndBottle();
 
 }  // namespace pinwork

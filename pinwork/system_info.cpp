@@ -17,7 +17,7 @@ void ReadLocaleText(LCTYPE what, char (&text)[16]) {
 
 }  // namespace
 
-int32_t GetWinSysInfo() {
+engine::var GetWinSysInfo() {
   engine::ScriptString* version = engine::FindString("windows_ver_str");
   engine::ScriptString* language = engine::FindString("windows_lang_str");
 
@@ -37,7 +37,7 @@ int32_t GetWinSysInfo() {
 
   engine::CopyToString(version, versionText);
   engine::CopyToString(language, tag.c_str());
-  return 1;  // a plain 1, read by the scripts as 1/1024
+  return engine::UnscaledResult(1);  // read by the scripts as 1/1024
 }
 
 }  // namespace pinwork

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "script_result.h"
+
 namespace pinwork {
 
 // DLLget_winsysinfo: fills windows_ver_str and windows_lang_str.
-int32_t GetWinSysInfo();
+engine::var GetWinSysInfo();
 
 }  // namespace pinwork

@@ -49,22 +49,22 @@ constexpr ColouredVertex kTriangle[3] = {
 
 }  // namespace
 
-int32_t PaintPowerBarTexture(void* bitmap, engine::var power, const void* colourString) {
+engine::var PaintPowerBarTexture(void* bitmap, engine::var power, const void* colourString) {
   // The colour is read first, whatever becomes of the texture.
   const auto* text = static_cast<const engine::ScriptString*>(colourString);
   uint32_t colour = ParseColour(engine::StringText(text));
-  if (bitmap == nullptr) return 0;
+  if (bitmap == nullptr) return engine::kNothing;
   auto* record = reinterpret_cast<engine::TextureRecord*>(
       engine::Word(bitmap, engine::bmap::kTextureRecord));
   IDirect3DTexture8* texture = TextureOf(record);
-  if (texture == nullptr) return 0;
+  if (texture == nullptr) return engine::kNothing;
   bool painted = PaintTopLevel(texture, [&](const LockedLevel& level) {
     PaintPowerBar(level, power, colour);
   });
-  return painted ? IntToVar(1) : 0;
+  return painted ? engine::kDone : engine::kNothing;
 }
 
-int32_t PaintEntitySkinsRed() {
+engine::var PaintEntitySkinsRed() {
   intptr_t entity = engine::DispatchService(engine::kServiceNextEntity, 0);
   while (entity != 0) {
     auto* record = reinterpret_cast<engine::TextureRecord*>(
@@ -75,13 +75,13 @@ int32_t PaintEntitySkinsRed() {
     entity = engine::DispatchService(engine::kServiceNextEntity, entity);
   }
   engine::ShowMessage(kRedMessage);
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t DrawFixedTriangle() {
+engine::var DrawFixedTriangle() {
   const engine::DirectXRecord* directx = engine::KeptDirectX();
   auto* device = directx == nullptr ? nullptr : static_cast<IDirect3DDevice8*>(directx->device);
-  if (device == nullptr) return 0;
+  if (device == nullptr) return engine::kNothing;
   device->BeginScene();
   device->SetRenderState(D3DRS_ALPHABLENDENABLE, FALSE);
   device->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
@@ -89,7 +89,7 @@ int32_t DrawFixedTriangle() {
   device->SetVertexShader(kColouredVertexFormat);
   device->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, 1, kTriangle, sizeof(ColouredVertex));
   device->EndScene();
-  return 0;
+  return engine::kNothing;
 }
 
 }  // namespace pinwork

@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "script_result.h"
 
 namespace pinwork {
 
 // 1.0 when the bitmap's texture was locked and released, else 0.
-int32_t PaintPowerBarTexture(void* bitmap, engine::var power, const void* colourString);
-int32_t PaintEntitySkinsRed();
-int32_t DrawFixedTriangle();
+engine::var PaintPowerBarTexture(void* bitmap, engine::var power, const void* colourString);
+engine::var PaintEntitySkinsRed();
+engine::var DrawFixedTriangle();
 
 }  // namespace pinwork

@@ -21,7 +21,7 @@ HWND EngineWindow() {
 
 }  // namespace
 
-int32_t GetClientRectangle(engine::var* values) {
+engine::var GetClientRectangle(engine::var* values) {
   RECT client{};  // stays zero when the window cannot be read
   GetClientRect(EngineWindow(), &client);
   if (values != nullptr) {
@@ -31,10 +31,10 @@ int32_t GetClientRectangle(engine::var* values) {
     values[2] = IntToVar(client.bottom);
     values[3] = IntToVar(client.right);
   }
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t GetCursorPosition(engine::var* position) {
+engine::var GetCursorPosition(engine::var* position) {
   POINT cursor{};
   if (GetCursorPos(&cursor)) {
     ScreenToClient(EngineWindow(), &cursor);
@@ -46,27 +46,27 @@ int32_t GetCursorPosition(engine::var* position) {
     position[1] = IntToVar(cursor.y);
   }
   cursorHistory.Record({cursor.x, cursor.y});
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t GetCursorForce(engine::var* force) {
+engine::var GetCursorForce(engine::var* force) {
   CursorPoint stroke = cursorHistory.Force();
   if (force != nullptr) {
     force[0] = IntToVar(stroke.x);
     force[1] = IntToVar(stroke.y);
   }
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t CheckScreenButton(const engine::var* point) {
-  if (point == nullptr) return 0;
+engine::var CheckScreenButton(const engine::var* point) {
+  if (point == nullptr) return engine::kNothing;
   return IntToVar(ScreenButtonAt(VarToInt(point[0]), VarToInt(point[1])));
 }
 
-int32_t CheckEngineWindowFocus() {
+engine::var CheckEngineWindowFocus() {
   HWND window = EngineWindow();
   // With no window, a thread without focus must not read as focused.
-  return window != nullptr && GetFocus() == window ? IntToVar(1) : 0;
+  return window != nullptr && GetFocus() == window ? engine::kDone : engine::kNothing;
 }
 
 }  // namespace pinwork

@@ -1,8 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything (installing what is missing) and plays the demo game
-# through Pinwork.dll on the engine host. Arguments go to the demo.
+# Builds the demo and the plug-ins (installing what is missing) and plays the
+# demo game through Pinwork.dll on the engine host. Arguments go to the demo
+# (--help lists them).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$here/build}"
-bash "$here/scripts/build.sh" >/dev/null
-exec "$build/wine-run.sh" "$build/bin/bowling_demo.exe" "$@"
+if [ -f "$build/build.ninja" ] && [ -f "$build/wineprefix/.ready" ] &&
+   command -v ninja >/dev/null; then
+  # Built before: ninja alone rebuilds what changed, a line per step, and
+  # says nothing when nothing did (the install and configure checks of
+  # build.sh would cost over a second each run).
+  set +e
+  ninja -C "$build" bowling_demo |
+    grep --line-buffered -v -e '^ninja: Entering directory' -e '^ninja: no work to do' \
+         -e 'Re-checking globbed directories' >&2
+  status=${PIPESTATUS[0]}
+  set -e
+  [ "$status" -eq 0 ] || exit "$status"
+else
+  echo "demo: installing what is missing, building the demo and its plug-ins and" \
+       "making a Wine prefix (only the first run takes this long)" >&2
+  bash "$here/scripts/build.sh" bowling_demo >&2
+fi
+exec bash "$here/demo/play.sh" "$build/wine-run.sh" "$build/bin/bowling_demo.exe" "$@"

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "desktop.h"
@@ -45,7 +46,7 @@ HGLOBAL TextBlock(const char* text) {
 
 }  // namespace
 
-int32_t CopyIntoClipboard(const char* text) {
+engine::var CopyIntoClipboard(const char* text) {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   EmptyClipboard();  // the engine window becomes the owner
@@ -58,7 +59,7 @@ int32_t CopyIntoClipboard(const char* text) {
   return kDone;  // the clipboard owns the block now
 }
 
-int32_t PasteFromClipboard() {
+engine::var PasteFromClipboard() {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   HANDLE data = GetClipboardData(CF_TEXT);
@@ -72,17 +73,17 @@ int32_t PasteFromClipboard() {
     SetReceiveStr1(memory);
   } else {
     // A text without its terminator: what the block holds, or nothing when
-    // there is no memory for the copy.
-    engine::Guarded(kDone, [&] {
+    // there is no memory for the copy (the block is unlocked either way).
+    try {
       SetReceiveStr1(std::string(memory, length).c_str());
-      return kDone;
-    });
+    } catch (const std::bad_alloc&) {
+    }
   }
   GlobalUnlock(data);
   return kDone;
 }
 
-int32_t EmptyClipboardText() {
+engine::var EmptyClipboardText() {
   OpenedClipboard clipboard;
   if (!clipboard.open()) return kNoHandle;
   EmptyClipboard();

@@ -1,35 +1,36 @@
 // Small services of the Windows desktop for the scripts: tests on a text's
 // first character, the shell, the engine window, message boxes, help files
-// and clipboard text. Each returns the integer result for the scripts.
+// and clipboard text. Each returns the result for the scripts.
 #pragma once
 
 #include <cstdint>
+#include "result_codes.h"
 
 namespace toolvane {
 
 // 1 when the test holds for the first character of `text`, else 0.
-int32_t IsFirstCharLower(const char* text);
-int32_t IsFirstCharUpper(const char* text);
-int32_t IsFirstCharAlpha(const char* text);
-int32_t IsFirstCharAlphaNum(const char* text);
+engine::var IsFirstCharLower(const char* text);
+engine::var IsFirstCharUpper(const char* text);
+engine::var IsFirstCharAlpha(const char* text);
+engine::var IsFirstCharAlphaNum(const char* text);
 
-int32_t OpenInternetExplorer(const char* address);
-int32_t OpenInternet(const char* target);
-int32_t OpenFileLocal(const char* name);
-int32_t OpenFileAbsolute(const char* path);
+engine::var OpenInternetExplorer(const char* address);
+engine::var OpenInternet(const char* target);
+engine::var OpenFileLocal(const char* name);
+engine::var OpenFileAbsolute(const char* path);
 
-int32_t MinimizeWindow();
-int32_t RepositionWindow(int32_t x, int32_t y);
-int32_t SetTitle(const char* text);
-int32_t GetTitle();
+engine::var MinimizeWindow();
+engine::var RepositionWindow(int32_t x, int32_t y);
+engine::var SetTitle(const char* text);
+engine::var GetTitle();
 
-int32_t ShowMessageBox(const char* text, const char* caption, int32_t iconCode,
+engine::var ShowMessageBox(const char* text, const char* caption, int32_t iconCode,
                        int32_t buttonCode);
 
-int32_t OpenHelpFile(const char* file);
+engine::var OpenHelpFile(const char* file);
 
-int32_t CopyIntoClipboard(const char* text);
-int32_t PasteFromClipboard();
-int32_t EmptyClipboardText();
+engine::var CopyIntoClipboard(const char* text);
+engine::var PasteFromClipboard();
+engine::var EmptyClipboardText();
 
 }  // namespace toolvane

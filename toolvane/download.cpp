@@ -7,6 +7,7 @@
 
 #include "download_job.h"
 #include "result_strings.h"
+#include "safe_replace.h"
 
 namespace toolvane {
 namespace {
@@ -63,8 +64,13 @@ void PinPlatformLibraries() {
 // One run per started download. The worker holds a reference on this
 // library, so that unloading it while a transfer runs never pulls the code
 // from under the thread; the reference goes as the thread ends.
+// The body goes to a temporary file beside the target, which replaces the
+// target only when the transfer succeeded: a stopped or failed download
+// leaves an existing target as it was.
 DWORD WINAPI DownloadWorker(LPVOID library) {
-  URLDownloadToFileA(nullptr, job.Url(), job.TargetFile(), 0, &statusCallback);
+  common::ReplaceFileFromTemporary(job.TargetFile(), [](const char* temporary) {
+    return SUCCEEDED(URLDownloadToFileA(nullptr, job.Url(), temporary, 0, &statusCallback));
+  });
   PinPlatformLibraries();
   job.End();  // success or failure: the job simply goes back to idle
   FreeLibraryAndExitThread(static_cast<HMODULE>(library), 0);
@@ -80,12 +86,12 @@ HMODULE ReferenceThisLibrary() {
 
 }  // namespace
 
-int32_t DownloadFileTo(const char* url, const char* targetFile) {
+engine::var DownloadFileTo(const char* url, const char* targetFile) {
   switch (job.Begin(url, targetFile)) {
     case DownloadJob::Claim::kBusy:
-      return -1;  // plain, not a var
+      return engine::UnscaledResult(-1);
     case DownloadJob::Claim::kTooLong:
-      return Result(kRefused);
+      return kRefused;
     case DownloadJob::Claim::kClaimed:
       break;
   }
@@ -99,19 +105,19 @@ int32_t DownloadFileTo(const char* url, const char* targetFile) {
   } else {
     CloseHandle(worker);  // detached: nobody waits for it
   }
-  return Result(kDone);
+  return kDone;
 }
 
-int32_t DownloadProgress() {
-  return job.Busy() ? job.Progress() : Result(kNoHandle);
+engine::var DownloadProgress() {
+  return job.Busy() ? engine::UnscaledResult(job.Progress()) : kNoHandle;
 }
 
-int32_t DownloadMaxProgress() {
-  return job.Busy() ? job.Maximum() : Result(kNoHandle);
+engine::var DownloadMaxProgress() {
+  return job.Busy() ? engine::UnscaledResult(job.Maximum()) : kNoHandle;
 }
 
-int32_t StopDownload() {
-  return Result(job.RequestStop() ? kDone : kNoHandle);
+engine::var StopDownload() {
+  return job.RequestStop() ? kDone : kNoHandle;
 }
 
 }  // namespace toolvane

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include "result_codes.h"
 
 namespace toolvane {
 
 // Each returns what the script receives (see the exports).
-int32_t DownloadFileTo(const char* url, const char* targetFile);
-int32_t DownloadProgress();
-int32_t DownloadMaxProgress();
-int32_t StopDownload();
+engine::var DownloadFileTo(const char* url, const char* targetFile);
+engine::var DownloadProgress();
+engine::var DownloadMaxProgress();
+engine::var StopDownload();
 
 }  // namespace toolvane

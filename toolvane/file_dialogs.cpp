@@ -43,29 +43,27 @@ std::vector<char> FilterList(ScriptString* filter) {
 
 var RunDialog(bool save, ScriptString* title, ScriptString* filter,
               ScriptString* initialDirectory, ScriptString* defaultExtension) {
-  return engine::Guarded(Result(kNothing), [&] {
-    std::vector<char> filterList = FilterList(filter);
-    char path[kPathBuffer] = {};
-    char fileTitle[kPathBuffer] = {};
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = kRecordSize;
-    dialog.lpstrFilter = filterList.empty() ? nullptr : filterList.data();
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = kPathBuffer;
-    dialog.lpstrFileTitle = fileTitle;
-    dialog.nMaxFileTitle = kPathBuffer;
-    dialog.lpstrInitialDir = TextOrNone(initialDirectory);
-    dialog.lpstrTitle = TextOrNone(title);
-    dialog.lpstrDefExt = save ? TextOrNone(defaultExtension) : nullptr;
-    dialog.Flags = save ? (OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR)
-                        : (OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
-    BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    if (!chosen) return Result(kNothing);
-    SetReceiveStr1(fileTitle);
-    SetReceiveStr2(path);
-    return Result(kDone);
-  });
+  std::vector<char> filterList = FilterList(filter);
+  char path[kPathBuffer] = {};
+  char fileTitle[kPathBuffer] = {};
+  OPENFILENAMEA dialog{};
+  dialog.lStructSize = kRecordSize;
+  dialog.lpstrFilter = filterList.empty() ? nullptr : filterList.data();
+  dialog.nFilterIndex = 1;
+  dialog.lpstrFile = path;
+  dialog.nMaxFile = kPathBuffer;
+  dialog.lpstrFileTitle = fileTitle;
+  dialog.nMaxFileTitle = kPathBuffer;
+  dialog.lpstrInitialDir = TextOrNone(initialDirectory);
+  dialog.lpstrTitle = TextOrNone(title);
+  dialog.lpstrDefExt = save ? TextOrNone(defaultExtension) : nullptr;
+  dialog.Flags = save ? (OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR)
+                      : (OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
+  BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
+  if (!chosen) return kNothing;
+  SetReceiveStr1(fileTitle);
+  SetReceiveStr2(path);
+  return kDone;
 }
 
 }  // namespace

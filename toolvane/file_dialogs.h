@@ -4,7 +4,7 @@
 #pragma once
 
 #include "script_string.h"
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

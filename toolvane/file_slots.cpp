@@ -62,22 +62,27 @@ void TurnTo(FileSlot& slot, Transfer next) {
   slot.last = next;
 }
 
+// False when the bytes did not reach the stream whole: a buffer that could
+// not be written out (a full disk) makes the write that finds it out fail.
+bool Written(FileSlot& slot, const void* bytes, size_t size) {
+  return std::fwrite(bytes, 1, size, slot.stream) == size;
+}
+
 var WriteEncoded(var handle, const EncodedValue& value) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (WritesRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(value.bytes, 1, value.size, slot->stream);
-  return Result(kDone);
+  return Written(*slot, value.bytes, value.size) ? kDone : kNoHandle;
 }
 
 // The slot to read from, or null with the script's result in *refusal.
 FileSlot* ReadableSlot(var handle, var* refusal) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) {
-    *refusal = Result(kNoHandle);
+    *refusal = kNoHandle;
   } else if (ReadsRefused(*slot)) {
-    *refusal = Result(kRefused);
+    *refusal = kRefused;
     slot = nullptr;
   }
   return slot;
@@ -108,7 +113,7 @@ long StreamLength(std::FILE* stream) {
 var FileOpen(const char* name, var mode, var kind) {
   int index = 0;
   while (index < kFileSlots && slots[index].openMode != kModeFree) ++index;
-  if (index == kFileSlots) return Result(kRefused);
+  if (index == kFileSlots) return kRefused;
 
   int32_t code = VarToInt(mode);
   if (code < kModeWrite || code > kModeReadWrite) code = kModeWrite;  // opened "w"
@@ -120,43 +125,47 @@ var FileOpen(const char* name, var mode, var kind) {
     default: break;  // the library's default translation
   }
   std::FILE* stream = std::fopen(name, modeString);
-  if (stream == nullptr) return Result(kNoHandle);
+  if (stream == nullptr) return kNoHandle;
   slots[index] = FileSlot{stream, code, Transfer::kNone};
   return IntToVar(index);
 }
 
 var FileClose(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  std::fclose(slot->stream);
+  if (slot == nullptr) return kNoHandle;
+  // The slot is free either way; the result tells whether everything
+  // written reached the file. The flush is asked for itself: Wine's fclose
+  // does not report a failed one.
+  bool complete = std::fflush(slot->stream) == 0 && !std::ferror(slot->stream);
+  complete = std::fclose(slot->stream) == 0 && complete;
   *slot = FileSlot{nullptr, kModeFree, Transfer::kNone};
-  return Result(kDone);
+  return complete ? kDone : kNoHandle;
 }
 
 var FileEnd(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  return Result(AtEnd(*slot) ? kDone : kNothing);
+  if (slot == nullptr) return kNoHandle;
+  return AtEnd(*slot) ? kDone : kNothing;
 }
 
 var FileSeek(var handle, var offset, int origin) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (ReadsRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (ReadsRefused(*slot)) return kRefused;
   std::fseek(slot->stream, VarToInt(offset), origin);
   slot->last = Transfer::kNone;
-  return Result(kDone);
+  return kDone;
 }
 
 var FileCursor(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   return IntToVar(static_cast<int32_t>(std::ftell(slot->stream)));
 }
 
 var LengthFromHandle(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   long length = StreamLength(slot->stream);
   slot->last = Transfer::kNone;
   return IntToVar(static_cast<int32_t>(length));
@@ -164,10 +173,10 @@ var LengthFromHandle(var handle) {
 
 var LengthFromFile(const char* name) {
   std::FILE* stream = std::fopen(name, "r");
-  if (stream == nullptr) return Result(kNoHandle);
+  if (stream == nullptr) return kNoHandle;
   long length = StreamLength(stream);
   std::fclose(stream);
-  if (length < 0) return Result(kRefused);
+  if (length < 0) return kRefused;
   return IntToVar(static_cast<int32_t>(length));
 }
 
@@ -179,43 +188,42 @@ var WriteBool(var handle, var value) { return WriteEncoded(handle, EncodeBool(va
 
 var WriteInt(var handle, var value) {
   var result = WriteEncoded(handle, EncodeInt(value));
-  return result == Result(kDone) ? IntToVar(VarToInt(value)) : result;
+  return result == kDone ? IntToVar(VarToInt(value)) : result;
 }
 
 var WriteText(var handle, const char* text) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
-  if (WritesRefused(*slot)) return Result(kRefused);
+  if (slot == nullptr) return kNoHandle;
+  if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
-  std::fwrite(text, 1, std::strlen(text), slot->stream);
-  return Result(kDone);
+  return Written(*slot, text, std::strlen(text)) ? kDone : kNoHandle;
 }
 
 var ReadLong(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   int32_t value = ReadOver<int32_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : value;
+  return AtEnd(*slot) ? kEndOfFile : var::FromBits(value);  // the bytes as they stand
 }
 
 var ReadInt(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   int32_t value = ReadOver<int32_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : IntToVar(value);
+  return AtEnd(*slot) ? kEndOfFile : IntToVar(value);
 }
 
 var ReadFloat(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   return engine::FloatToVar(static_cast<double>(ReadOver<float>(*slot)));
 }
 
 var ReadDouble(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   return engine::FloatToVar(ReadOver<double>(*slot));
@@ -223,41 +231,46 @@ var ReadDouble(var handle) {
 
 var ReadShort(var handle) {
   FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return Result(kNoHandle);
+  if (slot == nullptr) return kNoHandle;
   if (ReadsRefused(*slot)) return IntToVar(0);  // a write-only stream gives nothing
   int16_t value = ReadOver<int16_t>(*slot);
-  return AtEnd(*slot) ? Result(kEndOfFile) : IntToVar(value);
+  return AtEnd(*slot) ? kEndOfFile : IntToVar(value);
 }
 
 var ReadBool(var handle) {
-  var refusal = 0;
+  var refusal;
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   uint8_t value = ReadOver<uint8_t>(*slot);
-  if (AtEnd(*slot)) return Result(kEndOfFile);
-  return Result(value == 1 ? 1 : 0);
+  if (AtEnd(*slot)) return kEndOfFile;
+  return value == 1 ? kDone : kNothing;
 }
 
 var ReadText(var handle, var count, engine::ScriptString* target) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
-    var refusal = 0;
-    FileSlot* slot = ReadableSlot(handle, &refusal);
-    if (slot == nullptr) return refusal;
-    int32_t wanted = VarToInt(count);
-    std::vector<char> bytes(wanted > 0 ? static_cast<size_t>(wanted) : 0);
-    size_t got = 0;
-    if (!bytes.empty()) {
-      TurnTo(*slot, Transfer::kRead);
-      got = std::fread(bytes.data(), 1, bytes.size(), slot->stream);
-    }
-    std::string text(bytes.data(), got == 0 ? 0 : strnlen(bytes.data(), got));
-    if (target == nullptr) {
-      SetReceiveStr1(text.c_str());
-    } else {
-      engine::CopyToString(target, text.c_str());
-    }
-    return Result(kDone);
-  });
+  var refusal;
+  FileSlot* slot = ReadableSlot(handle, &refusal);
+  if (slot == nullptr) return refusal;
+  const size_t wanted = VarToInt(count) > 0 ? static_cast<size_t>(VarToInt(count)) : 0;
+  // The usual short texts are read on the stack, not into a heap block.
+  char small[1024];
+  std::vector<char> large;
+  char* bytes = small;
+  if (wanted >= sizeof small) {
+    large.resize(wanted + 1);
+    bytes = large.data();
+  }
+  size_t got = 0;
+  if (wanted > 0) {
+    TurnTo(*slot, Transfer::kRead);
+    got = std::fread(bytes, 1, wanted, slot->stream);
+  }
+  bytes[strnlen(bytes, got)] = '\0';
+  if (target == nullptr) {
+    SetReceiveStr1(bytes);
+  } else {
+    engine::CopyToString(target, bytes);
+  }
+  return kDone;
 }
 
 }  // namespace toolvane

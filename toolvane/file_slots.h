@@ -1,13 +1,15 @@
 // Numbered binary files: 128 slots, each holding one buffered stream of the
 // standard library, handed to the scripts as IntToVar of the slot index.
-// Every function returns what the script receives.
+// Every function returns what the script receives. A write or close whose
+// data did not reach the file (a full disk) gives -1, as the system's other
+// refusals do.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 
 #include "script_string.h"
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

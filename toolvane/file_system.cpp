@@ -6,6 +6,7 @@
 
 #include "attribute_codes.h"
 #include "listing_text.h"
+#include "removal_guards.h"
 #include "result_strings.h"
 #include "script_arguments.h"
 
@@ -37,15 +38,15 @@ bool IsDotEntry(const char* name) {
 
 bool RemoveTree(const std::string& directory);
 
+// A junction or link is removed itself (or, where the platform cannot, left
+// alone): what it points to is not ours.
 bool RemoveEntry(const std::string& path, DWORD attributes) {
   if (path.size() > kTreePathLimit) return false;
   if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-    // A junction or link is removed itself; what it points to is not ours.
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-      return RemoveDirectoryA(path.c_str()) != 0;
-    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return RemoveLink(path);
     return RemoveTree(path);
   }
+  if (IsLink(path, attributes)) return RemoveLink(path);
   if (attributes & FILE_ATTRIBUTE_READONLY) {
     DWORD others = attributes & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY);
     SetFileAttributesA(path.c_str(), others != 0 ? others : FILE_ATTRIBUTE_NORMAL);
@@ -76,21 +77,19 @@ bool RemoveTree(const std::string& directory) {
 }
 
 var ListEntries(const char* pattern, bool folders) {
-  return engine::Guarded(Result(kNoHandle), [&]() -> var {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE) return Result(kNoHandle);
-    ListingText listing;
-    bool complete = true;
-    do {
-      bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-      if (IsDotEntry(found.cFileName) || isFolder != folders) continue;
-      complete = listing.Add(found.cFileName);
-    } while (complete && FindNextFileA(search, &found));
-    FindClose(search);
-    SetReceiveStr1(listing.Text().c_str());
-    return Result(complete ? kDone : kListCut);
-  });
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(pattern, &found);
+  if (search == INVALID_HANDLE_VALUE) return kNoHandle;
+  ListingText listing;
+  bool complete = true;
+  do {
+    bool isFolder = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    if (IsDotEntry(found.cFileName) || isFolder != folders) continue;
+    complete = listing.Add(found.cFileName);
+  } while (complete && FindNextFileA(search, &found));
+  FindClose(search);
+  SetReceiveStr1(listing.Text().c_str());
+  return complete ? kDone : kListCut;
 }
 
 bool CopyNamed(const char* source, bool sourceRelative, const char* target,
@@ -101,9 +100,6 @@ bool CopyNamed(const char* source, bool sourceRelative, const char* target,
   if (targetRelative && !RelativeName(target, &to)) return false;
   return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
 }
-
-// Two of the copies answer a plain 1 whatever happened.
-constexpr var kPlainOne = 1;
 
 }  // namespace
 
@@ -117,12 +113,10 @@ bool RelativeName(const char* name, std::string* full) {
 }
 
 var GetCurrentPath() {
-  return engine::Guarded(Result(kNoHandle), [] {
-    std::string directory;
-    if (!CurrentDirectory(&directory)) return Result(kNoHandle);
-    SetReceiveStr1(directory.c_str());
-    return Result(kDone);
-  });
+  std::string directory;
+  if (!CurrentDirectory(&directory)) return kNoHandle;
+  SetReceiveStr1(directory.c_str());
+  return kDone;
 }
 
 var GetWindowsPath() {
@@ -130,64 +124,76 @@ var GetWindowsPath() {
   UINT length = GetWindowsDirectoryA(buffer, kPathBuffer);
   if (length >= kPathBuffer) buffer[0] = '\0';  // did not fit: nothing was written
   SetReceiveStr1(buffer);
-  return Result(kDone);
+  return kDone;
 }
 
 var DeleteNamedFile(const char* name) {
-  DeleteFileA(name);
-  return Result(kDone);
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES) {  // else nothing is there
+    if (IsLink(name, attributes)) {
+      RemoveLink(name);
+    } else {
+      DeleteFileA(name);
+    }
+  }
+  return kDone;
 }
 
 var MakeDirectory(const char* name) {
   CreateDirectoryA(name, nullptr);
-  return Result(kDone);
+  return kDone;
 }
 
 var RemoveEmptyDirectory(const char* name) {
-  return Result(RemoveDirectoryA(name) ? kDone : kNothing);
+  return RemoveDirectoryA(name) ? kDone : kNothing;
 }
 
 var RemoveDirectoryTree(const char* name) {
-  return engine::Guarded(Result(kNothing), [&] {
-    // An empty name would make the pattern "\*", the root of the drive.
-    if (*name == '\0') return Result(kNothing);
-    return Result(RemoveTree(name) ? kDone : kNothing);
-  });
+  // An empty name would make the pattern "\*", the root of the drive.
+  if (*name == '\0') return kNothing;
+  // What is checked is what gets removed: the full path, never a root, the
+  // current folder or one that holds it.
+  std::string full;
+  if (!ResolvedFolderPath(name, &full) || IsProtectedFolder(full)) return kNothing;
+  DWORD attributes = GetFileAttributesA(full.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return kNothing;
+  }
+  if (IsLink(full, attributes)) return RemoveLink(full) ? kDone : kNothing;
+  return RemoveTree(full) ? kDone : kNothing;
 }
 
 var SetAttributeCode(const char* name, var code) {
   DWORD attribute = AttributeOfCode(engine::VarToInt(code));
-  if (attribute == 0) return Result(kNoHandle);  // the code names no attribute
-  return Result(SetFileAttributesA(name, attribute) ? kDone : kNoHandle);
+  if (attribute == 0) return kNoHandle;  // the code names no attribute
+  return SetFileAttributesA(name, attribute) ? kDone : kNoHandle;
 }
 
 var GetAttributeCode(const char* name) {
   DWORD attributes = GetFileAttributesA(name);
-  if (attributes == INVALID_FILE_ATTRIBUTES) return Result(kNoHandle);
-  return Result(AttributeCode(attributes));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return kNoHandle;
+  return engine::IntToVar(AttributeCode(attributes));
 }
 
 var ListFiles(const char* pattern) { return ListEntries(pattern, false); }
 var ListFolders(const char* pattern) { return ListEntries(pattern, true); }
 
 var CopyRelativeToAbsolute(const char* source, const char* target) {
-  engine::Guarded(0, [&] { return CopyNamed(source, true, target, false) ? 1 : 0; });
+  CopyNamed(source, true, target, false);
   return kPlainOne;
 }
 
 var CopyRelativeToRelative(const char* source, const char* target) {
-  engine::Guarded(0, [&] { return CopyNamed(source, true, target, true) ? 1 : 0; });
+  CopyNamed(source, true, target, true);
   return kPlainOne;
 }
 
 var CopyAbsoluteToRelative(const char* source, const char* target) {
-  return engine::Guarded(Result(kNothing), [&] {
-    return Result(CopyNamed(source, false, target, true) ? kDone : kNothing);
-  });
+  return CopyNamed(source, false, target, true) ? kDone : kNothing;
 }
 
 var CopyAbsoluteToAbsolute(const char* source, const char* target) {
-  return Result(CopyFileA(source, target, FALSE) ? kDone : kNothing);
+  return CopyFileA(source, target, FALSE) ? kDone : kNothing;
 }
 
 }  // namespace toolvane

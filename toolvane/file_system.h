@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 
@@ -26,6 +26,8 @@ engine::var ListFiles(const char* pattern);
 engine::var ListFolders(const char* pattern);
 
 // Copies over an existing target; "relative" names go through RelativeName.
+// The two copies from a relative name answer a plain 1 whatever happened.
+inline constexpr engine::var kPlainOne = engine::UnscaledResult(1);
 engine::var CopyRelativeToAbsolute(const char* source, const char* target);
 engine::var CopyRelativeToRelative(const char* source, const char* target);
 engine::var CopyAbsoluteToRelative(const char* source, const char* target);

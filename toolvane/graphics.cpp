@@ -88,82 +88,79 @@ bool SaveFormat(int32_t code, D3DXIMAGE_FILEFORMAT* format) {
 
 }  // namespace
 
-int32_t ImageInfo(const char* file, ImageField field) {
+engine::var ImageInfo(const char* file, ImageField field) {
   D3DXIMAGE_INFO info{};  // stays zero when the file cannot be read
   d3dx::GetImageInfoFromFile(file, &info);
   switch (field) {
-    case ImageField::kWidth: return static_cast<int32_t>(info.Width);
-    case ImageField::kHeight: return static_cast<int32_t>(info.Height);
-    case ImageField::kFormat: return static_cast<int32_t>(info.Format);
-    case ImageField::kMipLevels: return static_cast<int32_t>(info.MipLevels);
+    case ImageField::kWidth: return engine::IntToVar(static_cast<int32_t>(info.Width));
+    case ImageField::kHeight: return engine::IntToVar(static_cast<int32_t>(info.Height));
+    case ImageField::kFormat: return engine::IntToVar(static_cast<int32_t>(info.Format));
+    case ImageField::kMipLevels: return engine::IntToVar(static_cast<int32_t>(info.MipLevels));
   }
-  return 0;
+  return engine::kNothing;
 }
 
-int32_t DeviceInfo(DeviceField field) {
+engine::var DeviceInfo(DeviceField field) {
   IDirect3DDevice9* device = Device();
-  if (device == nullptr) return 0;
+  if (device == nullptr) return engine::kNothing;
   if (field == DeviceField::kRefreshRate) {
     D3DDISPLAYMODE mode{};
     device->GetDisplayMode(0, &mode);
-    return static_cast<int32_t>(mode.RefreshRate);
+    return engine::IntToVar(static_cast<int32_t>(mode.RefreshRate));
   }
   D3DCAPS9 caps{};
   device->GetDeviceCaps(&caps);
   switch (field) {
-    case DeviceField::kMaxTextureWidth: return static_cast<int32_t>(caps.MaxTextureWidth);
-    case DeviceField::kMaxTextureHeight: return static_cast<int32_t>(caps.MaxTextureHeight);
-    case DeviceField::kMaxAnisotropy: return static_cast<int32_t>(caps.MaxAnisotropy);
+    case DeviceField::kMaxTextureWidth: return engine::IntToVar(static_cast<int32_t>(caps.MaxTextureWidth));
+    case DeviceField::kMaxTextureHeight: return engine::IntToVar(static_cast<int32_t>(caps.MaxTextureHeight));
+    case DeviceField::kMaxAnisotropy: return engine::IntToVar(static_cast<int32_t>(caps.MaxAnisotropy));
     case DeviceField::kRefreshRate: break;
   }
-  return 0;
+  return engine::kNothing;
 }
 
-bool EnableFullscreenDialog(bool on) {
+engine::var EnableFullscreenDialog(bool on) {
   IDirect3DDevice9* device = Device();
-  if (device == nullptr) return false;
+  if (device == nullptr) return kNothing;
   device->SetDialogBoxMode(on ? TRUE : FALSE);
-  return true;
+  return kDone;
 }
 
-bool WriteAdapterName() {
+engine::var WriteAdapterName() {
   IDirect3DDevice9* device = Device();
   IDirect3D9* direct3D = Direct3D();
-  if (device == nullptr || direct3D == nullptr) return false;
+  if (device == nullptr || direct3D == nullptr) return kNothing;
   D3DDEVICE_CREATION_PARAMETERS parameters{};
   device->GetCreationParameters(&parameters);
   D3DADAPTER_IDENTIFIER9 identifier{};
   direct3D->GetAdapterIdentifier(parameters.AdapterOrdinal, 0, &identifier);
   identifier.Description[sizeof(identifier.Description) - 1] = '\0';
   SetReceiveStr1(identifier.Description);
-  return true;
+  return kDone;
 }
 
-int32_t SetScreenshotRect(engine::var x, engine::var y, engine::var width,
+engine::var SetScreenshotRect(engine::var x, engine::var y, engine::var width,
                           engine::var height) {
   // The sums are taken in var arithmetic before the conversion.
-  auto sum = [](engine::var a, engine::var b) {
-    return static_cast<engine::var>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-  };
   screenshotRect.left = engine::VarToInt(x);
   screenshotRect.top = engine::VarToInt(y);
-  screenshotRect.right = engine::VarToInt(sum(x, width));
-  screenshotRect.bottom = engine::VarToInt(sum(y, height));
-  return screenshotRect.bottom;
+  screenshotRect.right = engine::VarToInt(x + width);
+  screenshotRect.bottom = engine::VarToInt(y + height);
+  return engine::UnscaledResult(screenshotRect.bottom);
 }
 
-int32_t SaveScreenshot(const char* file, int32_t format) {
+engine::var SaveScreenshot(const char* file, int32_t format) {
   // A rectangle never set, or one starting at column or row 0, is refused.
   if (screenshotRect.left == 0 || screenshotRect.top == 0 ||
       screenshotRect.right == 0 || screenshotRect.bottom == 0) {
-    return Result(kNoHandle);
+    return kNoHandle;
   }
   IDirect3DDevice9* device = Device();
   IDirect3DSurface9* backBuffer = nullptr;
   if (device == nullptr ||
       FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &backBuffer)) ||
       backBuffer == nullptr) {
-    return Result(kNoHandle);
+    return kNoHandle;
   }
   D3DXIMAGE_FILEFORMAT fileFormat;
   if (SaveFormat(format, &fileFormat)) {
@@ -173,12 +170,12 @@ int32_t SaveScreenshot(const char* file, int32_t format) {
     }
   }
   backBuffer->Release();
-  return Result(kDone);  // also when the format saves nothing
+  return kDone;  // also when the format saves nothing
 }
 
-int32_t SaveBitmap(const char* bitmapName, const char* file) {
+engine::var SaveBitmap(const char* bitmapName, const char* file) {
   void* bitmap = FindBitmap(bitmapName);
-  if (bitmap == nullptr) return Result(kNoHandle);
+  if (bitmap == nullptr) return kNoHandle;
   auto* record = reinterpret_cast<engine::TextureRecord*>(
       static_cast<intptr_t>(engine::Word(bitmap, engine::bmap::kTextureRecord)));
   auto* texture = record == nullptr ? nullptr
@@ -186,11 +183,11 @@ int32_t SaveBitmap(const char* bitmapName, const char* file) {
   IDirect3DSurface9* surface = nullptr;
   if (texture == nullptr || FAILED(texture->GetSurfaceLevel(0, &surface)) ||
       surface == nullptr) {
-    return Result(kNoHandle);
+    return kNoHandle;
   }
   SaveSurface(file, D3DXIFF_BMP, surface, nullptr);  // the whole top level
   surface->Release();
-  return Result(kDone);
+  return kDone;
 }
 
 }  // namespace toolvane

@@ -8,7 +8,7 @@
 
 namespace toolvane {
 
-int32_t OpenHelpFile(const char* file) {
+engine::var OpenHelpFile(const char* file) {
   HtmlHelpA(EngineWindow(), file, HH_DISPLAY_TOPIC, 0);  // a missing file too gives 1
   return kDone;
 }

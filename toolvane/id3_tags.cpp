@@ -31,27 +31,27 @@ bool ParseId3v1Tag(const unsigned char (&bytes)[128], Id3v1Tag* tag) {
   return true;
 }
 
-int32_t ReadTagIntoStrings(const char* path) {
+engine::var ReadTagIntoStrings(const char* path) {
   std::FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return Result(kNothing);
+  if (file == nullptr) return kNothing;
   unsigned char bytes[kTagSize];
   // A file shorter than a tag cannot be positioned 128 bytes before its end.
   bool read = std::fseek(file, -kTagSize, SEEK_END) == 0 &&
               std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes;
   std::fclose(file);
   Id3v1Tag tag;
-  if (!read || !ParseId3v1Tag(bytes, &tag)) return Result(kNoHandle);
+  if (!read || !ParseId3v1Tag(bytes, &tag)) return kNoHandle;
   SetMp3Title(tag.title);
   SetMp3Artist(tag.artist);
   SetMp3Album(tag.album);
   SetMp3Year(tag.year);
   SetMp3Comment(tag.comment);
-  return Result(kDone);
+  return kDone;
 }
 
-int32_t ReadPlayerTagIntoStrings(engine::var handle) {
+engine::var ReadPlayerTagIntoStrings(engine::var handle) {
   Mp3Player* player = FindMp3Player(handle);
-  if (player == nullptr) return Result(kRefused);
+  if (player == nullptr) return kRefused;
   return ReadTagIntoStrings(player->Path().c_str());
 }
 

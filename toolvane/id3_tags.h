@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 
@@ -23,8 +23,8 @@ bool ParseId3v1Tag(const unsigned char (&bytes)[128], Id3v1Tag* tag);
 
 // Reads the tag of `path` into the result strings: 1 read, -1 no tag (the
 // strings unchanged), 0 the file cannot be opened. Returned as a var.
-int32_t ReadTagIntoStrings(const char* path);
+engine::var ReadTagIntoStrings(const char* path);
 // The same for the file of a music player; -2 for an unknown handle.
-int32_t ReadPlayerTagIntoStrings(engine::var handle);
+engine::var ReadPlayerTagIntoStrings(engine::var handle);
 
 }  // namespace toolvane

@@ -44,10 +44,10 @@ int32_t AnswerCode(int answer) {
 
 }  // namespace
 
-int32_t ShowMessageBox(const char* text, const char* caption, int32_t iconCode,
+engine::var ShowMessageBox(const char* text, const char* caption, int32_t iconCode,
                        int32_t buttonCode) {
   UINT style = ButtonStyle(buttonCode) + IconStyle(iconCode);
-  return AnswerCode(MessageBoxA(EngineWindow(), text, caption, style));
+  return engine::IntToVar(AnswerCode(MessageBoxA(EngineWindow(), text, caption, style)));
 }
 
 }  // namespace toolvane

@@ -1,16 +1,18 @@
 // Changing a file in place by name: a typed value put at a byte position
-// over a number of old bytes (0 inserts), or bytes erased. The new file is
-// built beside the old one and replaces it only when complete, so every
-// outcome leaves either the old file or the new one, whole.
+// over a number of old bytes (0 inserts), or bytes erased. A value over as
+// many bytes inside the file is written there and flushed; any other change
+// builds the new file beside the old one, which it replaces only when
+// complete. Every outcome leaves the old file or the new one, whole, except
+// that a failed write in place may have changed the written range alone.
 // Results: 1 rewritten, -5 empty file (unchanged), -1 the file cannot be
-// opened for reading and writing or replaced (unchanged, never created),
-// -2 a negative position or count (unchanged).
+// opened for reading and writing, written or replaced (unchanged, never
+// created), -2 a negative position or count (unchanged).
 #pragma once
 
 #include <cstddef>
 
 #include "typed_values.h"
-#include "var.h"
+#include "result_codes.h"
 
 namespace toolvane {
 

@@ -24,7 +24,7 @@ constexpr DWORD kTextBufferSize = 512;
 constexpr DWORD kNameBufferSize = 256;
 constexpr DWORD kEnumDataSize = 256;
 
-int32_t OpenedKey(LONG answer, HKEY key) {
+engine::var OpenedKey(LONG answer, HKEY key) {
   if (answer != ERROR_SUCCESS) return kNoHandle;
   session.openKey = key;
   session.keyOpen = 1;
@@ -46,29 +46,27 @@ void SetNumber(const char* valueName, DWORD type, int32_t number) {
 // Any other answer, also a failure, goes on to the next index with the
 // name the system left, if any.
 template <typename EnumerateName>
-int32_t DeliverNames(NameList list, EnumerateName enumerate) {
-  // No memory for the list: nothing is delivered.
-  return engine::Guarded(kNoHandle, [&] {
-    bool whole = true;
-    for (DWORD index = 0;; ++index) {
-      char name[kNameBufferSize + 1] = {};  // always ends in a zero
-      if (enumerate(index, name) == ERROR_NO_MORE_ITEMS) {
-        whole = list.Finish();
-        break;
-      }
-      if (!list.Add(name)) {
-        whole = false;
-        break;
-      }
+engine::var DeliverNames(NameList list, EnumerateName enumerate) {
+  // No memory for the list: nothing is delivered (the export answers -1).
+  bool whole = true;
+  for (DWORD index = 0;; ++index) {
+    char name[kNameBufferSize + 1] = {};  // always ends in a zero
+    if (enumerate(index, name) == ERROR_NO_MORE_ITEMS) {
+      whole = list.Finish();
+      break;
     }
-    SetReceiveStr1(list.text().c_str());
-    return whole ? kDone : kListCut;
-  });
+    if (!list.Add(name)) {
+      whole = false;
+      break;
+    }
+  }
+  SetReceiveStr1(list.text().c_str());
+  return whole ? kDone : kListCut;
 }
 
 }  // namespace
 
-int32_t RegChangeRegion(int32_t code) {
+engine::var RegChangeRegion(int32_t code) {
   switch (code) {
     case 0: session.root = HKEY_CURRENT_USER; break;
     case 1: session.root = HKEY_CLASSES_ROOT; break;
@@ -79,7 +77,7 @@ int32_t RegChangeRegion(int32_t code) {
   return kDone;
 }
 
-int32_t CreateRegKey(const char* subkey) {
+engine::var CreateRegKey(const char* subkey) {
   if (session.keyOpen) return kNoHandle;
   HKEY key = nullptr;
   LONG answer = RegCreateKeyExA(session.root, subkey, 0, nullptr,
@@ -88,38 +86,38 @@ int32_t CreateRegKey(const char* subkey) {
   return OpenedKey(answer, key);
 }
 
-int32_t OpenRegKey(const char* subkey) {
+engine::var OpenRegKey(const char* subkey) {
   if (session.keyOpen) return kNoHandle;
   HKEY key = nullptr;
   LONG answer = RegOpenKeyExA(session.root, subkey, 0, KEY_ALL_ACCESS, &key);
   return OpenedKey(answer, key);
 }
 
-int32_t RemoveRegKey(const char* subkey) {
+engine::var RemoveRegKey(const char* subkey) {
   // The session is left as it is, even when the open key is the one deleted.
   return RegDeleteKeyA(session.root, subkey) == ERROR_SUCCESS ? kDone : kNoHandle;
 }
 
-int32_t CloseRegKey() {
+engine::var CloseRegKey() {
   if (!session.keyOpen) return kNoHandle;
   RegCloseKey(session.openKey);
   session.keyOpen = 0;
   return kDone;
 }
 
-int32_t CreateRegValueStr(const char* valueName, const char* text) {
+engine::var CreateRegValueStr(const char* valueName, const char* text) {
   if (!session.keyOpen) return kNoHandle;
   SetValue(valueName, REG_SZ, text, static_cast<DWORD>(strlen(text) + 1));
   return kDone;
 }
 
-int32_t CreateRegValueVar(const char* valueName, int32_t value) {
+engine::var CreateRegValueVar(const char* valueName, int32_t value) {
   if (!session.keyOpen) return kNoHandle;
   SetNumber(valueName, REG_DWORD, value);
   return kDone;
 }
 
-int32_t CreateRegValueBin(const char* valueName, const char* text) {
+engine::var CreateRegValueBin(const char* valueName, const char* text) {
   if (!session.keyOpen) return kNoHandle;
   // Leading white space, a sign and decimal digits; 0 without a digit. A
   // number beyond 32 bits is held at the nearest limit.
@@ -127,13 +125,13 @@ int32_t CreateRegValueBin(const char* valueName, const char* text) {
   return kDone;
 }
 
-int32_t RemoveRegValue(const char* valueName) {
+engine::var RemoveRegValue(const char* valueName) {
   if (!session.keyOpen) return kNoHandle;
   RegDeleteValueA(session.openKey, valueName);  // a missing value also gives 1
   return kDone;
 }
 
-int32_t GetRegValueText(const char* valueName) {
+engine::var GetRegValueText(const char* valueName) {
   if (!session.keyOpen) return kNoHandle;
   char data[kTextBufferSize + 1] = {};  // the extra zero ends 512 bytes of text
   DWORD size = kTextBufferSize;
@@ -145,7 +143,7 @@ int32_t GetRegValueText(const char* valueName) {
   return kDone;
 }
 
-int32_t GetRegValueNumber(const char* valueName) {
+engine::var GetRegValueNumber(const char* valueName) {
   if (!session.keyOpen) return kNoHandle;
   uint8_t data[4] = {};
   DWORD size = sizeof data;
@@ -155,10 +153,10 @@ int32_t GetRegValueNumber(const char* valueName) {
   }
   uint32_t number = data[0] | data[1] << 8 | data[2] << 16 |
                     static_cast<uint32_t>(data[3]) << 24;
-  return static_cast<int32_t>(number);
+  return engine::IntToVar(static_cast<int32_t>(number));
 }
 
-int32_t RegEnumValues() {
+engine::var RegEnumValues() {
   if (!session.keyOpen) return kNoHandle;
   return DeliverNames(NameList::ForValues(), [](DWORD index, char* name) {
     DWORD nameSize = kNameBufferSize;
@@ -169,7 +167,7 @@ int32_t RegEnumValues() {
   });
 }
 
-int32_t RegEnumKeys() {
+engine::var RegEnumKeys() {
   if (!session.keyOpen) return kNoHandle;
   return DeliverNames(NameList::ForSubkeys(), [](DWORD index, char* name) {
     DWORD nameSize = kNameBufferSize;

@@ -3,26 +3,27 @@
 #pragma once
 
 #include <cstdint>
+#include "result_codes.h"
 
 namespace toolvane {
 
-int32_t RegChangeRegion(int32_t code);
-int32_t CreateRegKey(const char* subkey);
-int32_t OpenRegKey(const char* subkey);
-int32_t RemoveRegKey(const char* subkey);
-int32_t CloseRegKey();
+engine::var RegChangeRegion(int32_t code);
+engine::var CreateRegKey(const char* subkey);
+engine::var OpenRegKey(const char* subkey);
+engine::var RemoveRegKey(const char* subkey);
+engine::var CloseRegKey();
 
-int32_t CreateRegValueStr(const char* valueName, const char* text);
-int32_t CreateRegValueVar(const char* valueName, int32_t value);
-int32_t CreateRegValueBin(const char* valueName, const char* text);
-int32_t RemoveRegValue(const char* valueName);
+engine::var CreateRegValueStr(const char* valueName, const char* text);
+engine::var CreateRegValueVar(const char* valueName, int32_t value);
+engine::var CreateRegValueBin(const char* valueName, const char* text);
+engine::var RemoveRegValue(const char* valueName);
 
 // The value's data up to its first zero byte into "DllReceiveStr1".
-int32_t GetRegValueText(const char* valueName);
+engine::var GetRegValueText(const char* valueName);
 // The value's data as a little-endian integer; -1 also for a failed read.
-int32_t GetRegValueNumber(const char* valueName);
+engine::var GetRegValueNumber(const char* valueName);
 
-int32_t RegEnumValues();
-int32_t RegEnumKeys();
+engine::var RegEnumValues();
+engine::var RegEnumKeys();
 
 }  // namespace toolvane

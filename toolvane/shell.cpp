@@ -33,24 +33,24 @@ bool JoinLocalPath(const char* name) {
 
 }  // namespace
 
-int32_t OpenInternetExplorer(const char* address) {
+engine::var OpenInternetExplorer(const char* address) {
   // The address reaches the browser as its one argument, never as options.
   Open("iexplore.exe", QuoteArgument(address).c_str(), SW_SHOWMAXIMIZED);
   return kDone;
 }
 
-int32_t OpenInternet(const char* target) {
+engine::var OpenInternet(const char* target) {
   Open(target, nullptr, SW_SHOW);
   return kDone;
 }
 
-int32_t OpenFileLocal(const char* name) {
+engine::var OpenFileLocal(const char* name) {
   // A path cut to the buffer would name another file: open nothing then.
   if (JoinLocalPath(name)) Open(localPath, nullptr, SW_SHOWMAXIMIZED);
   return kDone;
 }
 
-int32_t OpenFileAbsolute(const char* path) {
+engine::var OpenFileAbsolute(const char* path) {
   Open(path, nullptr, SW_SHOWMAXIMIZED);
   return kDone;
 }

@@ -42,7 +42,7 @@ int32_t WindowsVersionCode(DWORD majorVersion) {
 
 }  // namespace
 
-int32_t MeasureCpuSpeed() {
+engine::var MeasureCpuSpeed() {
   LARGE_INTEGER frequency, now;
   QueryPerformanceFrequency(&frequency);
   uint64_t startTicks = __rdtsc();
@@ -54,10 +54,10 @@ int32_t MeasureCpuSpeed() {
   } while (static_cast<uint64_t>(now.QuadPart) < end);
   uint64_t ticks = __rdtsc() - startTicks;
   // The whole 64-bit count: processors of 4.3 GHz and more read right too.
-  return static_cast<int32_t>(ticks >> 20);
+  return engine::IntToVar(static_cast<int32_t>(ticks >> 20));
 }
 
-int32_t GetHostName() {
+engine::var GetHostName() {
   SocketsSession sockets;
   char name[kHostNameSize] = {};
   // A name that cannot be read is told as an empty text.
@@ -65,7 +65,7 @@ int32_t GetHostName() {
   return kDone;
 }
 
-int32_t GetHostAddress() {
+engine::var GetHostAddress() {
   SocketsSession sockets;
   char name[kHostNameSize] = {};
   const char* address = "";  // no name or no address: an empty text
@@ -82,11 +82,11 @@ int32_t GetHostAddress() {
   return kDone;
 }
 
-int32_t GetWindowsVersion() {
+engine::var GetWindowsVersion() {
   OSVERSIONINFOA version = {};
   version.dwOSVersionInfoSize = sizeof version;
-  if (!GetVersionExA(&version)) return -1;
-  return WindowsVersionCode(version.dwMajorVersion);
+  if (!GetVersionExA(&version)) return kNoHandle;
+  return engine::IntToVar(WindowsVersionCode(version.dwMajorVersion));
 }
 
 }  // namespace toolvane

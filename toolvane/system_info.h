@@ -4,14 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include "result_codes.h"
 
 namespace toolvane {
 
 // Keeps the calling thread busy for one second of the performance counter;
 // the time-stamp counter's ticks meanwhile, in units of 2^20.
-int32_t MeasureCpuSpeed();
-int32_t GetHostName();       // into "DllReceiveStr1"; 1
-int32_t GetHostAddress();    // the first IPv4 address; 1
-int32_t GetWindowsVersion();        // 5, 4, 3, or -1 for any other
+engine::var MeasureCpuSpeed();
+engine::var GetHostName();       // into "DllReceiveStr1"; 1
+engine::var GetHostAddress();    // the first IPv4 address; 1
+engine::var GetWindowsVersion();        // 5, 4, 3, or -1 for any other
 
 }  // namespace toolvane

@@ -24,212 +24,212 @@ using namespace toolvane;
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 
 // ---- file slots and typed binary access
-SCRIPT_FUNCTION(DllFOpen) { return FileOpen(engine::TextArgument(arg1), arg2, arg3); }
-SCRIPT_FUNCTION(DllFClose) { return FileClose(arg1); }
-SCRIPT_FUNCTION(DllFileEnd) { return FileEnd(arg1); }
-SCRIPT_FUNCTION(DllFileSeekFromStart) { return FileSeek(arg1, arg2, SEEK_SET); }
-SCRIPT_FUNCTION(DllFileSeekFromCursor) { return FileSeek(arg1, arg2, SEEK_CUR); }
-SCRIPT_FUNCTION(DllFileSeekFromEnd) { return FileSeek(arg1, arg2, SEEK_END); }
-SCRIPT_FUNCTION(DllGetFileCursor) { return FileCursor(arg1); }
-SCRIPT_FUNCTION(DllGetLengthFromId) { return LengthFromHandle(arg1); }
-SCRIPT_FUNCTION(DllGetLengthFromFile) { return LengthFromFile(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllWriteLong) { return WriteLong(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadLong) { return ReadLong(arg1); }
-SCRIPT_FUNCTION(DllWriteInt) { return WriteInt(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadInt) { return ReadInt(arg1); }
-SCRIPT_FUNCTION(DllWriteFloat) { return WriteFloat(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadFloat) { return ReadFloat(arg1); }
-SCRIPT_FUNCTION(DllWriteDouble) { return WriteDouble(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadDouble) { return ReadDouble(arg1); }
-SCRIPT_FUNCTION(DllWriteShort) { return WriteShort(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadShort) { return ReadShort(arg1); }
-SCRIPT_FUNCTION(DllWriteBool) { return WriteBool(arg1, arg2); }
-SCRIPT_FUNCTION(DllReadBool) { return ReadBool(arg1); }
-SCRIPT_FUNCTION(DllWriteString) { return WriteText(arg1, engine::TextArgument(arg2)); }
-SCRIPT_FUNCTION(DllReadString) { return ReadText(arg1, arg2, engine::StringArgument(arg3)); }
+SCRIPT_FUNCTION(DllFOpen, kNoHandle) { return FileOpen(engine::TextArgument(arg1), arg2, arg3); }
+SCRIPT_FUNCTION(DllFClose, kNoHandle) { return FileClose(arg1); }
+SCRIPT_FUNCTION(DllFileEnd, kNoHandle) { return FileEnd(arg1); }
+SCRIPT_FUNCTION(DllFileSeekFromStart, kNoHandle) { return FileSeek(arg1, arg2, SEEK_SET); }
+SCRIPT_FUNCTION(DllFileSeekFromCursor, kNoHandle) { return FileSeek(arg1, arg2, SEEK_CUR); }
+SCRIPT_FUNCTION(DllFileSeekFromEnd, kNoHandle) { return FileSeek(arg1, arg2, SEEK_END); }
+SCRIPT_FUNCTION(DllGetFileCursor, kNoHandle) { return FileCursor(arg1); }
+SCRIPT_FUNCTION(DllGetLengthFromId, kNoHandle) { return LengthFromHandle(arg1); }
+SCRIPT_FUNCTION(DllGetLengthFromFile, kNoHandle) { return LengthFromFile(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllWriteLong, kNoHandle) { return WriteLong(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadLong, kNoHandle) { return ReadLong(arg1); }
+SCRIPT_FUNCTION(DllWriteInt, kNoHandle) { return WriteInt(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadInt, kNoHandle) { return ReadInt(arg1); }
+SCRIPT_FUNCTION(DllWriteFloat, kNoHandle) { return WriteFloat(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadFloat, kNoHandle) { return ReadFloat(arg1); }
+SCRIPT_FUNCTION(DllWriteDouble, kNoHandle) { return WriteDouble(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadDouble, kNoHandle) { return ReadDouble(arg1); }
+SCRIPT_FUNCTION(DllWriteShort, kNoHandle) { return WriteShort(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadShort, kNoHandle) { return ReadShort(arg1); }
+SCRIPT_FUNCTION(DllWriteBool, kNoHandle) { return WriteBool(arg1, arg2); }
+SCRIPT_FUNCTION(DllReadBool, kNoHandle) { return ReadBool(arg1); }
+SCRIPT_FUNCTION(DllWriteString, kNoHandle) { return WriteText(arg1, engine::TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllReadString, kNoHandle) { return ReadText(arg1, arg2, engine::StringArgument(arg3)); }
 
 // ---- positional writes and byte erase
-SCRIPT_FUNCTION(DllWriteLongPos) {
+SCRIPT_FUNCTION(DllWriteLongPos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeLong(arg2));
 }
-SCRIPT_FUNCTION(DllWriteStringPos) {
+SCRIPT_FUNCTION(DllWriteStringPos, kNoHandle) {
   return WriteTextAt(engine::TextArgument(arg4), arg1, arg3, engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllWriteFloatPos) {
+SCRIPT_FUNCTION(DllWriteFloatPos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeFloat(arg2));
 }
-SCRIPT_FUNCTION(DllWriteDoublePos) {
+SCRIPT_FUNCTION(DllWriteDoublePos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeDouble(arg2));
 }
-SCRIPT_FUNCTION(DllWriteIntPos) {
+SCRIPT_FUNCTION(DllWriteIntPos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeInt(arg2));
 }
-SCRIPT_FUNCTION(DllWriteShortPos) {
+SCRIPT_FUNCTION(DllWriteShortPos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeShort(arg2));
 }
-SCRIPT_FUNCTION(DllWriteBoolPos) {
+SCRIPT_FUNCTION(DllWriteBoolPos, kNoHandle) {
   return WriteValueAt(engine::TextArgument(arg4), arg1, arg3, EncodeBool(arg2));
 }
-SCRIPT_FUNCTION(DllEreaseBytes) { return EraseBytes(engine::TextArgument(arg3), arg1, arg2); }
+SCRIPT_FUNCTION(DllEreaseBytes, kNoHandle) { return EraseBytes(engine::TextArgument(arg3), arg1, arg2); }
 
 // ---- file system and file dialogs
-SCRIPT_FUNCTION(DllOpenFile) {
+SCRIPT_FUNCTION(DllOpenFile, kNothing) {
   return OpenFileDialog(engine::StringArgument(arg1), engine::StringArgument(arg2), engine::StringArgument(arg3));
 }
-SCRIPT_FUNCTION(DllSaveFile) {
+SCRIPT_FUNCTION(DllSaveFile, kNothing) {
   return SaveFileDialog(engine::StringArgument(arg1), engine::StringArgument(arg2), engine::StringArgument(arg3),
                         engine::StringArgument(arg4));
 }
-SCRIPT_FUNCTION(DllGetPath) { return GetCurrentPath(); }
-SCRIPT_FUNCTION(DllGetWindowsPath) { return GetWindowsPath(); }
-SCRIPT_FUNCTION(DllDeleteFile) { return DeleteNamedFile(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllCreateDirectory) { return MakeDirectory(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllRemoveDirectory) { return RemoveEmptyDirectory(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllRemoveDirectoryComplete) {
+SCRIPT_FUNCTION(DllGetPath, kNoHandle) { return GetCurrentPath(); }
+SCRIPT_FUNCTION(DllGetWindowsPath, kNoHandle) { return GetWindowsPath(); }
+SCRIPT_FUNCTION(DllDeleteFile, kNoHandle) { return DeleteNamedFile(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCreateDirectory, kNoHandle) { return MakeDirectory(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveDirectory, kNothing) { return RemoveEmptyDirectory(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveDirectoryComplete, kNothing) {
   return RemoveDirectoryTree(engine::TextArgument(arg1));
 }
-SCRIPT_FUNCTION(DllSetFileAttributes) { return SetAttributeCode(engine::TextArgument(arg1), arg2); }
-SCRIPT_FUNCTION(DllGetFileAttributes) { return GetAttributeCode(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllListFiles) { return ListFiles(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllListFolders) { return ListFolders(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(DllCopyFileRelToAbs) {
+SCRIPT_FUNCTION(DllSetFileAttributes, kNoHandle) { return SetAttributeCode(engine::TextArgument(arg1), arg2); }
+SCRIPT_FUNCTION(DllGetFileAttributes, kNoHandle) { return GetAttributeCode(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFiles, kNoHandle) { return ListFiles(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllListFolders, kNoHandle) { return ListFolders(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCopyFileRelToAbs, kPlainOne) {
   return CopyRelativeToAbsolute(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllCopyFileRelToRel) {
+SCRIPT_FUNCTION(DllCopyFileRelToRel, kPlainOne) {
   return CopyRelativeToRelative(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllCopyFileAbsToRel) {
+SCRIPT_FUNCTION(DllCopyFileAbsToRel, kNothing) {
   return CopyAbsoluteToRelative(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllCopyFileAbsToAbs) {
+SCRIPT_FUNCTION(DllCopyFileAbsToAbs, kNothing) {
   return CopyAbsoluteToAbsolute(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
 
 // ---- registry
-SCRIPT_FUNCTION(DllRegChangeRegion) { return Result(RegChangeRegion(engine::VarToInt(arg1))); }
-SCRIPT_FUNCTION(DllCreateRegKey) { return Result(CreateRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenRegKey) { return Result(OpenRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegKey) { return Result(RemoveRegKey(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCloseRegKey) { return Result(CloseRegKey()); }
-SCRIPT_FUNCTION(DllCreateRegValueStr) {
-  return Result(CreateRegValueStr(engine::TextArgument(arg1), engine::TextArgument(arg2)));
+SCRIPT_FUNCTION(DllRegChangeRegion, kNoHandle) { return RegChangeRegion(engine::VarToInt(arg1)); }
+SCRIPT_FUNCTION(DllCreateRegKey, kNoHandle) { return CreateRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenRegKey, kNoHandle) { return OpenRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveRegKey, kNoHandle) { return RemoveRegKey(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCloseRegKey, kNoHandle) { return CloseRegKey(); }
+SCRIPT_FUNCTION(DllCreateRegValueStr, kNoHandle) {
+  return CreateRegValueStr(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllGetRegValueStr) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCreateRegValueVar) {
-  return Result(CreateRegValueVar(engine::TextArgument(arg1), engine::VarToInt(arg2)));
+SCRIPT_FUNCTION(DllGetRegValueStr, kNoHandle) { return GetRegValueText(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCreateRegValueVar, kNoHandle) {
+  return CreateRegValueVar(engine::TextArgument(arg1), engine::VarToInt(arg2));
 }
-SCRIPT_FUNCTION(DllCreateRegValueBin) {
-  return Result(CreateRegValueBin(engine::TextArgument(arg1), engine::TextArgument(arg2)));
+SCRIPT_FUNCTION(DllCreateRegValueBin, kNoHandle) {
+  return CreateRegValueBin(engine::TextArgument(arg1), engine::TextArgument(arg2));
 }
-SCRIPT_FUNCTION(DllGetRegValueBin) { return Result(GetRegValueText(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllGetRegValueVar) { return Result(GetRegValueNumber(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRemoveRegValue) { return Result(RemoveRegValue(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllRegEnumValues) { return Result(RegEnumValues()); }
-SCRIPT_FUNCTION(DllRegEnumKeys) { return Result(RegEnumKeys()); }
+SCRIPT_FUNCTION(DllGetRegValueBin, kNoHandle) { return GetRegValueText(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetRegValueVar, kNoHandle) { return GetRegValueNumber(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRemoveRegValue, kNoHandle) { return RemoveRegValue(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllRegEnumValues, kNoHandle) { return RegEnumValues(); }
+SCRIPT_FUNCTION(DllRegEnumKeys, kNoHandle) { return RegEnumKeys(); }
 
 // ---- window, shell, message box, clipboard and help
-SCRIPT_FUNCTION(DllIsStringLower) { return Result(IsFirstCharLower(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringUpper) { return Result(IsFirstCharUpper(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlpha) { return Result(IsFirstCharAlpha(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllIsStringAlphaNum) { return Result(IsFirstCharAlphaNum(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenInternetExplorer) {
-  return Result(OpenInternetExplorer(engine::TextArgument(arg1)));
+SCRIPT_FUNCTION(DllIsStringLower, kNothing) { return IsFirstCharLower(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringUpper, kNothing) { return IsFirstCharUpper(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringAlpha, kNothing) { return IsFirstCharAlpha(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllIsStringAlphaNum, kNothing) { return IsFirstCharAlphaNum(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenInternetExplorer, kNothing) {
+  return OpenInternetExplorer(engine::TextArgument(arg1));
 }
-SCRIPT_FUNCTION(DllOpenInternet) { return Result(OpenInternet(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileLocal) { return Result(OpenFileLocal(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllOpenFileAbsolut) { return Result(OpenFileAbsolute(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllMinimizeWindow) { return Result(MinimizeWindow()); }
-SCRIPT_FUNCTION(DllRepositionWindow) {
-  return Result(RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2)));
+SCRIPT_FUNCTION(DllOpenInternet, kNothing) { return OpenInternet(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenFileLocal, kNothing) { return OpenFileLocal(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllOpenFileAbsolut, kNothing) { return OpenFileAbsolute(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllMinimizeWindow, kNothing) { return MinimizeWindow(); }
+SCRIPT_FUNCTION(DllRepositionWindow, kNothing) {
+  return RepositionWindow(engine::VarToInt(arg1), engine::VarToInt(arg2));
 }
-SCRIPT_FUNCTION(DllSetTitle) { return Result(SetTitle(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllGetTitle) { return Result(GetTitle()); }
-SCRIPT_FUNCTION(DllMessageBox) {
-  return Result(ShowMessageBox(engine::TextArgument(arg1), engine::TextArgument(arg2), engine::VarToInt(arg3),
-                               engine::VarToInt(arg4)));
+SCRIPT_FUNCTION(DllSetTitle, kNothing) { return SetTitle(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetTitle, kNothing) { return GetTitle(); }
+SCRIPT_FUNCTION(DllMessageBox, kNoHandle) {
+  return ShowMessageBox(engine::TextArgument(arg1), engine::TextArgument(arg2), engine::VarToInt(arg3),
+                               engine::VarToInt(arg4));
 }
-SCRIPT_FUNCTION(DllOpenHelpFile) { return Result(OpenHelpFile(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllCopyIntoClipboard) { return Result(CopyIntoClipboard(engine::TextArgument(arg1))); }
-SCRIPT_FUNCTION(DllPasteFromClipboard) { return Result(PasteFromClipboard()); }
-SCRIPT_FUNCTION(DllEmptyClipboard) { return Result(EmptyClipboardText()); }
+SCRIPT_FUNCTION(DllOpenHelpFile, kNothing) { return OpenHelpFile(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllCopyIntoClipboard, kNoHandle) { return CopyIntoClipboard(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllPasteFromClipboard, kNoHandle) { return PasteFromClipboard(); }
+SCRIPT_FUNCTION(DllEmptyClipboard, kNoHandle) { return EmptyClipboardText(); }
 
 // ---- background download
 
-SCRIPT_FUNCTION(DllDownloadFileTo) { return DownloadFileTo(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
-SCRIPT_FUNCTION(DllDownloadGetProgress) { return DownloadProgress(); }
-SCRIPT_FUNCTION(DllDownloadGetMaxProgress) { return DownloadMaxProgress(); }
-SCRIPT_FUNCTION(DllStopDownload) { return StopDownload(); }
+SCRIPT_FUNCTION(DllDownloadFileTo, kRefused) { return DownloadFileTo(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllDownloadGetProgress, kNoHandle) { return DownloadProgress(); }
+SCRIPT_FUNCTION(DllDownloadGetMaxProgress, kNoHandle) { return DownloadMaxProgress(); }
+SCRIPT_FUNCTION(DllStopDownload, kNoHandle) { return StopDownload(); }
 
 // ---- graphics queries and screenshots
 
-SCRIPT_FUNCTION(DllGetImageWidth) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kWidth));
+SCRIPT_FUNCTION(DllGetImageWidth, kNothing) {
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kWidth);
 }
-SCRIPT_FUNCTION(DllGetImageHeight) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kHeight));
+SCRIPT_FUNCTION(DllGetImageHeight, kNothing) {
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kHeight);
 }
-SCRIPT_FUNCTION(DllGetImageFormat) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kFormat));
+SCRIPT_FUNCTION(DllGetImageFormat, kNothing) {
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kFormat);
 }
-SCRIPT_FUNCTION(DllGetImageMipLevels) {
-  return Result(ImageInfo(engine::TextArgument(arg1), ImageField::kMipLevels));
+SCRIPT_FUNCTION(DllGetImageMipLevels, kNothing) {
+  return ImageInfo(engine::TextArgument(arg1), ImageField::kMipLevels);
 }
-SCRIPT_FUNCTION(DllEnableFullscreenDialog) {
-  return Result(EnableFullscreenDialog(engine::VarToInt(arg1) != 0) ? kDone : kNothing);
+SCRIPT_FUNCTION(DllEnableFullscreenDialog, kNothing) {
+  return EnableFullscreenDialog(engine::VarToInt(arg1) != 0);
 }
-SCRIPT_FUNCTION(DllGetRefreshRate) {
-  return Result(DeviceInfo(DeviceField::kRefreshRate));
+SCRIPT_FUNCTION(DllGetRefreshRate, kNothing) {
+  return DeviceInfo(DeviceField::kRefreshRate);
 }
-SCRIPT_FUNCTION(DllGetMaxTextureWidth) {
-  return Result(DeviceInfo(DeviceField::kMaxTextureWidth));
+SCRIPT_FUNCTION(DllGetMaxTextureWidth, kNothing) {
+  return DeviceInfo(DeviceField::kMaxTextureWidth);
 }
-SCRIPT_FUNCTION(DllGetMaxTextureHeight) {
-  return Result(DeviceInfo(DeviceField::kMaxTextureHeight));
+SCRIPT_FUNCTION(DllGetMaxTextureHeight, kNothing) {
+  return DeviceInfo(DeviceField::kMaxTextureHeight);
 }
-SCRIPT_FUNCTION(DllGetMaxAnisotrophy) {
-  return Result(DeviceInfo(DeviceField::kMaxAnisotropy));
+SCRIPT_FUNCTION(DllGetMaxAnisotrophy, kNothing) {
+  return DeviceInfo(DeviceField::kMaxAnisotropy);
 }
-SCRIPT_FUNCTION(DllGetAdapterName) {
-  return Result(WriteAdapterName() ? kDone : kNothing);
+SCRIPT_FUNCTION(DllGetAdapterName, kNothing) {
+  return WriteAdapterName();
 }
-SCRIPT_FUNCTION(DllScreenshotSetData) {
+SCRIPT_FUNCTION(DllScreenshotSetData, kNothing) {
   return SetScreenshotRect(arg1, arg2, arg3, arg4);  // bottom, plain
 }
-SCRIPT_FUNCTION(DllScreenshot) {
+SCRIPT_FUNCTION(DllScreenshot, kNoHandle) {
   return SaveScreenshot(engine::TextArgument(arg1), engine::VarToInt(arg2));
 }
-SCRIPT_FUNCTION(DllSaveBitmap) { return SaveBitmap(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
+SCRIPT_FUNCTION(DllSaveBitmap, kNoHandle) { return SaveBitmap(engine::TextArgument(arg1), engine::TextArgument(arg2)); }
 
 // ---- MP3 playback
 
-SCRIPT_FUNCTION(dll_mp3init) { return Mp3Init(engine::TextArgument(arg1)); }
-SCRIPT_FUNCTION(dll_mp3remove) { return Mp3Remove(arg1); }
-SCRIPT_FUNCTION(dll_mp3play) { return Mp3Play(arg1); }
-SCRIPT_FUNCTION(dll_mp3playloop) { return Mp3PlayLoop(arg1); }
-SCRIPT_FUNCTION(dll_mp3stop) { return Mp3Stop(arg1); }
-SCRIPT_FUNCTION(dll_mp3pause) { return Mp3Pause(arg1); }
-SCRIPT_FUNCTION(dll_mp3resume) { return Mp3Resume(arg1); }
-SCRIPT_FUNCTION(dll_mp3looper) { return Mp3Looper(arg1); }
-SCRIPT_FUNCTION(dll_mp3state) { return Mp3State(arg1); }
-SCRIPT_FUNCTION(dll_mp3inited) { return Mp3Inited(arg1); }
-SCRIPT_FUNCTION(dll_mp3getposition) { return Mp3GetPosition(arg1); }
-SCRIPT_FUNCTION(dll_mp3setposition) { return Mp3SetPosition(arg1, arg2); }
-SCRIPT_FUNCTION(dll_mp3getlength) { return Mp3GetLength(arg1); }
-SCRIPT_FUNCTION(dll_mp3setplayback) { return Mp3SetPlayback(arg1, arg2); }
-SCRIPT_FUNCTION(dll_mp3getplayback) { return Mp3GetPlayback(arg1); }
-SCRIPT_FUNCTION(dll_mp3setvol) { return Mp3SetVolume(arg1, arg2); }
-SCRIPT_FUNCTION(dll_mp3getvol) { return Mp3GetVolume(arg1); }
-SCRIPT_FUNCTION(dll_mp3setbalance) { return Mp3SetBalance(arg1, arg2); }
-SCRIPT_FUNCTION(dll_mp3tune) { return Mp3Tune(arg1, arg2, arg3, arg4); }
-SCRIPT_FUNCTION(dll_mp3getinfo) { return ReadPlayerTagIntoStrings(arg1); }
+SCRIPT_FUNCTION(dll_mp3init, kRefused) { return Mp3Init(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(dll_mp3remove, kNothing) { return Mp3Remove(arg1); }
+SCRIPT_FUNCTION(dll_mp3play, kNothing) { return Mp3Play(arg1); }
+SCRIPT_FUNCTION(dll_mp3playloop, kNothing) { return Mp3PlayLoop(arg1); }
+SCRIPT_FUNCTION(dll_mp3stop, kNothing) { return Mp3Stop(arg1); }
+SCRIPT_FUNCTION(dll_mp3pause, kNothing) { return Mp3Pause(arg1); }
+SCRIPT_FUNCTION(dll_mp3resume, kNothing) { return Mp3Resume(arg1); }
+SCRIPT_FUNCTION(dll_mp3looper, kNothing) { return Mp3Looper(arg1); }
+SCRIPT_FUNCTION(dll_mp3state, kNothing) { return Mp3State(arg1); }
+SCRIPT_FUNCTION(dll_mp3inited, kNothing) { return Mp3Inited(arg1); }
+SCRIPT_FUNCTION(dll_mp3getposition, kNothing) { return Mp3GetPosition(arg1); }
+SCRIPT_FUNCTION(dll_mp3setposition, kNothing) { return Mp3SetPosition(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getlength, kNothing) { return Mp3GetLength(arg1); }
+SCRIPT_FUNCTION(dll_mp3setplayback, kNothing) { return Mp3SetPlayback(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getplayback, kNothing) { return Mp3GetPlayback(arg1); }
+SCRIPT_FUNCTION(dll_mp3setvol, kNothing) { return Mp3SetVolume(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3getvol, kNothing) { return Mp3GetVolume(arg1); }
+SCRIPT_FUNCTION(dll_mp3setbalance, kNothing) { return Mp3SetBalance(arg1, arg2); }
+SCRIPT_FUNCTION(dll_mp3tune, kNothing) { return Mp3Tune(arg1, arg2, arg3, arg4); }
+SCRIPT_FUNCTION(dll_mp3getinfo, kNoHandle) { return ReadPlayerTagIntoStrings(arg1); }
 
 // ---- ID3v1 tags
 
-SCRIPT_FUNCTION(DllGetMp3InfoFromFilename) { return ReadTagIntoStrings(engine::TextArgument(arg1)); }
+SCRIPT_FUNCTION(DllGetMp3InfoFromFilename, kNoHandle) { return ReadTagIntoStrings(engine::TextArgument(arg1)); }
 
 // ---- system information
-SCRIPT_FUNCTION(DllGetCpuSpeed) { return Result(MeasureCpuSpeed()); }
-SCRIPT_FUNCTION(DllGetHostName) { return Result(GetHostName()); }
-SCRIPT_FUNCTION(DllGetIpAdress) { return Result(GetHostAddress()); }
-SCRIPT_FUNCTION(DllGetWindowsDirectory) { return GetWindowsPath(); }  // the same
-SCRIPT_FUNCTION(DllGetWindowsVersion) { return Result(GetWindowsVersion()); }
+SCRIPT_FUNCTION(DllGetCpuSpeed, kNothing) { return MeasureCpuSpeed(); }
+SCRIPT_FUNCTION(DllGetHostName, kNothing) { return GetHostName(); }
+SCRIPT_FUNCTION(DllGetIpAdress, kNothing) { return GetHostAddress(); }
+SCRIPT_FUNCTION(DllGetWindowsDirectory, kNoHandle) { return GetWindowsPath(); }  // the same
+SCRIPT_FUNCTION(DllGetWindowsVersion, kNoHandle) { return GetWindowsVersion(); }

@@ -27,7 +27,7 @@ EncodedValue Encode(T value) {
 }
 
 // The var's 32 bits unchanged.
-inline EncodedValue EncodeLong(engine::var value) { return Encode<int32_t>(value); }
+inline EncodedValue EncodeLong(engine::var value) { return Encode<int32_t>(value.bits()); }
 // Signed 32-bit integer part (rounded down).
 inline EncodedValue EncodeInt(engine::var value) {
   return Encode<int32_t>(engine::VarToInt(value));

@@ -12,23 +12,23 @@ constexpr int kTitleSize = 512;
 char title[kTitleSize];  // reused by every GetTitle
 }  // namespace
 
-int32_t MinimizeWindow() {
+engine::var MinimizeWindow() {
   ShowWindow(EngineWindow(), SW_MINIMIZE);
   return kDone;
 }
 
-int32_t RepositionWindow(int32_t x, int32_t y) {
+engine::var RepositionWindow(int32_t x, int32_t y) {
   // Without SWP_NOZORDER the window also comes to the top.
   SetWindowPos(EngineWindow(), HWND_TOP, x, y, 0, 0, SWP_NOSIZE);
   return kDone;
 }
 
-int32_t SetTitle(const char* text) {
+engine::var SetTitle(const char* text) {
   SetWindowTextA(EngineWindow(), text);
   return kDone;
 }
 
-int32_t GetTitle() {
+engine::var GetTitle() {
   title[0] = '\0';  // no window: an empty title
   GetWindowTextA(EngineWindow(), title, kTitleSize);
   SetReceiveStr1(title);

@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "engine_host.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace {
 
-using engine::IntToVar;
-using engine::var;
+using host::IntToVar;
+using host::var;
 
 std::string StandinFolder() { return host::ProgramFolder() + "\\host_plugins"; }
 

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 
 class ConfigFileTest : public PluginTest {
  protected:
@@ -176,6 +176,21 @@ TEST_F(ConfigFileTest, RefusedReplacementKeepsTheOldFile) {
   Call("DLLsave_config");
   CloseHandle(held);
   EXPECT_EQ(File(), old);
+  EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
+}
+
+// A read-only file is refused as the positional writes refuse one.
+TEST_F(ConfigFileTest, AReadOnlyFileIsNotReplaced) {
+  const std::string old = "<config soundvol=\"1\">";
+  WriteWholeFile("prefs\\config.dat", old);
+  SetFileAttributesA("prefs\\config.dat", FILE_ATTRIBUTE_READONLY);
+  SetAll(IntToVar(5), 0, 0, 0, "Anna", "Ben");
+  Call("DLLsave_config");
+  DWORD attributes = GetFileAttributesA("prefs\\config.dat");
+  SetFileAttributesA("prefs\\config.dat", FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(File(), old);
+  EXPECT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY) << "still the old, read-only file";
   EXPECT_EQ(FilesInPrefs(), 1) << "no temporary file is left";
 }
 

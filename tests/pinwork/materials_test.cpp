@@ -12,7 +12,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 using engine::Word;
 namespace material = engine::material;
 

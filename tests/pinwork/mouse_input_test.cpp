@@ -10,7 +10,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 
 constexpr char kCreateError[] = "Create DirectInput mouse Error";
 

@@ -11,7 +11,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 using engine::Word;
 namespace particle = engine::particle;
 

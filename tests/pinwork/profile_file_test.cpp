@@ -10,7 +10,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 
 class ProfileFileTest : public PluginTest {
  protected:

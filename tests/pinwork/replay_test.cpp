@@ -36,6 +36,9 @@ std::vector<var> Skills(void* entity) {
 
 const std::vector<var> kAllUntouched(7, kUntouched);
 
+// A recorded value as the plug-in's buffer holds it.
+engine::var Word(var bits) { return engine::var::FromBits(bits); }
+
 TEST(ReplayExportTest, BufferAsLoadedPlaysNothing) {
   host::EngineHost host;
   ASSERT_EQ(host.LoadPlugins(host::PluginFolder()), 2);
@@ -57,7 +60,7 @@ class ReplayTest : public ::testing::Test {
     for (int slot = 1; slot <= pinwork::kPins; ++slot) {
       pins.push_back(host.DefineEntity("pin" + std::to_string(slot)));
       PresetSkills(pins.back());
-      pinwork::SetBottleEntity(pins.back(), IntToVar(slot));
+      pinwork::SetBottleEntity(pins.back(), engine::IntToVar(slot));
     }
     std::memset(static_cast<void*>(ReplayBuffer()), 0, sizeof(ReplayRecord) * pinwork::kReplaySteps);
     ReplayCursor() = 0;
@@ -66,16 +69,16 @@ class ReplayTest : public ::testing::Test {
   // Records step s: a ball state from `base`, and pin states for `present` slots.
   ReplayRecord& Record(int s, var base, std::vector<int> present = {}) {
     ReplayRecord& step = ReplayBuffer()[s];
-    for (int i = 0; i < 3; ++i) step.ball[i] = base + i;
+    for (int i = 0; i < 3; ++i) step.ball[i] = Word(base + i);
     step.ballState = 1;
     for (int slot : present) {
-      for (int i = 0; i < 6; ++i) step.pins[slot - 1].values[i] = base + 10 * slot + i;
+      for (int i = 0; i < 6; ++i) step.pins[slot - 1].values[i] = Word(base + 10 * slot + i);
       step.pins[slot - 1].present = 1;
     }
     step.pinState = present.empty() ? 0 : 1;
     return step;
   }
-  int32_t Play() { return pinwork::PlayNextReplayStep(); }
+  int32_t Play() { return pinwork::PlayNextReplayStep().bits(); }
   std::vector<var> BallPlayed(var base) {
     return {base, base + 1, base + 2, kUntouched, kUntouched, kUntouched, IntToVar(1)};
   }
@@ -195,10 +198,10 @@ TEST_F(ReplayTest, ChangeOfTurnRewindsTheReplay) {
 
 TEST_F(ReplayTest, ValuesAreCopiedBitForBit) {
   ReplayRecord& step = Record(0, 0, {7});
-  step.ball[0] = INT32_MIN;
-  step.ball[1] = -1;
-  step.ball[2] = INT32_MAX;
-  step.pins[6].values[5] = 0x12345;
+  step.ball[0] = Word(INT32_MIN);
+  step.ball[1] = Word(-1);
+  step.ball[2] = Word(INT32_MAX);
+  step.pins[6].values[5] = Word(0x12345);
   Play();
   EXPECT_EQ(Skill(ball, 51), INT32_MIN);
   EXPECT_EQ(Skill(ball, 52), -1);
@@ -208,7 +211,7 @@ TEST_F(ReplayTest, ValuesAreCopiedBitForBit) {
 
 TEST_F(ReplayTest, MissingBallOrPinEntityIsSkipped) {
   *host.Variable("bow_ball_ent") = 0;
-  pinwork::SetBottleEntity(nullptr, IntToVar(5));
+  pinwork::SetBottleEntity(nullptr, engine::IntToVar(5));
   Record(0, 40, {5, 6});
   Play();
   EXPECT_EQ(Skills(pins[5]), PinPlayed(40, 6));

@@ -37,9 +37,9 @@ TEST_F(ScoreSheetTest, VisibilityTakesTheIntegerPartAndTouchesOnlyTheVisibleBit)
   EXPECT_EQ(Call("DLLset_marktext_vis", IntToVar(2)), 0);
   EXPECT_EQ(Word(Large(1), text::kFlags), 0x100);
   EXPECT_EQ(Word(Small(10), text::kFlags), 0x100);
-  Call("DLLset_marktext_vis", engine::FloatToVar(1.5));
+  Call("DLLset_marktext_vis", host::FloatToVar(1.5));
   EXPECT_EQ(Word(Large(10), text::kFlags), 0x4100);
-  Call("DLLset_marktext_vis", engine::FloatToVar(-0.5));
+  Call("DLLset_marktext_vis", host::FloatToVar(-0.5));
   EXPECT_EQ(Word(Small(1), text::kFlags), 0x100);
 }
 
@@ -138,9 +138,9 @@ TEST_F(MarkBarTest, InitPlacesTheBarsDownwardWithTheLastOneFurther) {
   const var v[3] = {IntToVar(5), IntToVar(10), IntToVar(2)};
   EXPECT_EQ(Call("DLLinit_markbar_panel", Arg(v)), 1);
   for (int i = 0; i < 9; ++i) {
-    EXPECT_EQ(Word(bars[i], entity::kY), engine::FloatToVar(10.0 - 4.5 * i)) << "bar " << i;
+    EXPECT_EQ(Word(bars[i], entity::kY), host::FloatToVar(10.0 - 4.5 * i)) << "bar " << i;
   }
-  EXPECT_EQ(Word(bars[9], entity::kY), engine::FloatToVar(-31.69921875));
+  EXPECT_EQ(Word(bars[9], entity::kY), host::FloatToVar(-31.69921875));
   for (void* bar : bars) {
     EXPECT_EQ(Word(bar, entity::kX), IntToVar(5));
     EXPECT_EQ(Word(bar, entity::kZ), IntToVar(2));
@@ -168,8 +168,8 @@ TEST_F(ScoreSheetTest, ThePanelBallsStandTogetherAndAMissingOneIsSkipped) {
   EXPECT_EQ(Call("DLLset_panel_ball"), 0);
   for (int n : {1, 2, 4, 5, 6}) {
     EXPECT_EQ(Word(balls[n], entity::kX), IntToVar(60));
-    EXPECT_EQ(Word(balls[n], entity::kY), engine::FloatToVar(20.5));
-    EXPECT_EQ(Word(balls[n], entity::kZ), engine::FloatToVar(-19.5));
+    EXPECT_EQ(Word(balls[n], entity::kY), host::FloatToVar(20.5));
+    EXPECT_EQ(Word(balls[n], entity::kZ), host::FloatToVar(-19.5));
     EXPECT_EQ(Word(balls[n], entity::kScaleZ), 92);
   }
   EXPECT_EQ(Call("DLLget_panelball", IntToVar(3)), 0);

@@ -10,7 +10,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 using host::TextureLevel;
 
 constexpr uint8_t kUntouched = 0xA5;  // every byte before a call

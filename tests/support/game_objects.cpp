@@ -6,7 +6,7 @@
 
 namespace testing_support {
 
-using engine::IntToVar;
+using host::IntToVar;
 
 GameObjects::GameObjects(host::EngineHost& host) : engine(host) {
   host::DefineGameObjects(engine);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine_host.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace testing_support {
 
@@ -17,11 +17,11 @@ struct GameObjects {
   void SetFrameScore(int frame, int score);  // slot 4 of bow_mark_array
   void StartGame(int mode, const std::string& first, const std::string& second);
 
-  engine::var& Value(const char* name) { return *engine.Variable(name); }
+  host::var& Value(const char* name) { return *engine.Variable(name); }
   int Calls(const std::string& function) const;
 
   host::EngineHost& engine;
-  engine::var* markArray;
+  host::var* markArray;
   std::vector<std::string> calls;  // script functions run, in order
 };
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine_host.h"
-#include "var.h"
+#include "host_numbers.h"
 
 namespace testing_support {
 
-using engine::IntToVar;
-using engine::var;
-using engine::VarToInt;
+using host::IntToVar;
+using host::var;
+using host::VarToInt;
 
 class PluginTest : public ::testing::Test {
  protected:

@@ -156,6 +156,56 @@ TEST_F(DownloadTest, RefusedPortEndsIdleAndTheNextDownloadStartsAtOnce) {
   EXPECT_TRUE(HoldsExactly(folder.File("after.bin"), body));
 }
 
+// The names in the test folder, to see that no temporary file is left.
+std::vector<std::string> NamesIn(const TempFolder& folder) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(folder.File("*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.push_back(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+// A download that does not end whole leaves an existing target as it was.
+TEST_F(DownloadTest, AStoppedOrFailedDownloadKeepsTheOldTarget) {
+  const std::string old = "the level as it was\r\n";
+  const std::string saved = folder.File("level.dat");
+  WriteWholeFile(saved, old);
+
+  std::string body = Body(2 * 1024 * 1024);
+  LoopbackHttpServer server({body, 8192, 20});
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(Start(server.Url("/level.dat"), saved), IntToVar(1));
+  ASSERT_TRUE(WaitForData(20000));
+  EXPECT_EQ(Call("DllStopDownload"), IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_EQ(ReadWholeFile(saved), old) << "stopped";
+
+  int refused = LoopbackHttpServer::UnusedPort();
+  ASSERT_NE(refused, 0);
+  ASSERT_EQ(Start("http://127.0.0.1:" + std::to_string(refused) + "/level.dat", saved),
+            IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_EQ(ReadWholeFile(saved), old) << "refused";
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"level.dat"});
+}
+
+TEST_F(DownloadTest, AWholeDownloadReplacesTheOldTarget) {
+  const std::string saved = folder.File("level.dat");
+  WriteWholeFile(saved, std::string(100000, 'o'));
+  std::string body = Body(5000);
+  LoopbackHttpServer server({body});
+  ASSERT_TRUE(server.Listening());
+  ASSERT_EQ(Start(server.Url("/level.dat"), saved), IntToVar(1));
+  ASSERT_TRUE(WaitUntilIdle(20000));
+  EXPECT_TRUE(HoldsExactly(saved, body));
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"level.dat"});
+}
+
 TEST_F(DownloadTest, StopThatNoReportAnsweredNeverAbortsTheNextDownload) {
   LoopbackHttpServer silent({"", 0, 0, true});  // never answers
   ASSERT_TRUE(silent.Listening());

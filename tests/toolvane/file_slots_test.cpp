@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file_test_support.h"
+#include "unix_side.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST_F(FileSlotsTest, AShortReadFillsTheLowBytes) {
   float half;
   const unsigned char low[4] = {0x05, 0x00, 0x00, 0x00};
   std::memcpy(&half, low, 4);
-  EXPECT_EQ(Call("DllReadFloat", h), engine::FloatToVar(half));
+  EXPECT_EQ(Call("DllReadFloat", h), host::FloatToVar(half));
 }
 
 struct TextRead {
@@ -240,6 +241,10 @@ TEST_F(FileSlotsTest, ReadStringStopsAtTheCountOrAZeroByte) {
       {"xyz", 2, "xy"},
       {"xyz", 0, ""},
       {"xyz", -4, ""},
+      {std::string(1023, 'a'), 1023, std::string(1023, 'a')},
+      {std::string(1024, 'b'), 1024, std::string(1024, 'b')},
+      {std::string(3000, 'c'), 2000, std::string(2000, 'c')},
+      {std::string(1500, 'd') + Bytes({0}) + "e", 4000, std::string(1500, 'd')},
   };
   for (const TextRead& c : cases) {
     int32_t h = OpenWith(c.bytes);
@@ -315,6 +320,45 @@ TEST_F(FileSlotsTest, TheKindChoosesBinaryOrTextTranslation) {
   int32_t h = OpenWith(Bytes({'a', 0x0D, 0x0A, 'b', 0x1A, 'c'}), kRead, kText);
   EXPECT_EQ(Call("DllReadString", h, IntToVar(10), 0), IntToVar(1));
   EXPECT_EQ(Received1(), "a\nb") << "Ctrl-Z ends a text-mode read";
+}
+
+// On a full disk (a link to the Unix full device in the test's folder) the
+// data never reaches the file: the write that finds it out and the close
+// give -1 rather than success.
+struct SlotWrite {
+  const char* function;
+  bool text;
+};
+const SlotWrite kSlotWrites[] = {
+    {"DllWriteLong", false}, {"DllWriteInt", false},  {"DllWriteFloat", false},
+    {"DllWriteDouble", false}, {"DllWriteShort", false}, {"DllWriteBool", false},
+    {"DllWriteString", true},
+};
+
+TEST_F(FileSlotsTest, WritesAndClosesOnAFullDiskFail) {
+  UnixSide unix;
+  if (UnixSide::UnixPath(folder.path()).empty()) GTEST_SKIP() << "needs Wine";
+  const std::string full = Path("full.dat");
+  ASSERT_TRUE(unix.Link("/dev/full", full));
+
+  int32_t h = Open(full, kWrite);
+  ASSERT_EQ(h, IntToVar(0));
+  EXPECT_EQ(Call("DllWriteInt", h, IntToVar(7)), IntToVar(7)) << "buffered, not yet written";
+  EXPECT_EQ(Call("DllFClose", h), IntToVar(-1)) << "the buffer never reached the file";
+  EXPECT_EQ(Call("DllFClose", h), IntToVar(-1)) << "the slot is free all the same";
+
+  const int32_t text = Str("sixteen bytes...");
+  for (const SlotWrite& write : kSlotWrites) {
+    h = Open(full, kWrite);
+    ASSERT_EQ(h, IntToVar(0)) << write.function;
+    int failures = 0;
+    for (int i = 0; i < 20000 && failures == 0; ++i) {
+      int32_t result = write.text ? Call(write.function, h, text) : Call(write.function, h, IntToVar(7));
+      failures += result == IntToVar(-1);
+    }
+    EXPECT_GT(failures, 0) << write.function;
+    EXPECT_EQ(Call("DllFClose", h), IntToVar(-1)) << write.function;
+  }
 }
 
 }  // namespace

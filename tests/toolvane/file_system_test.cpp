@@ -9,6 +9,7 @@
 
 #include "../../toolvane/attribute_codes.h"
 #include "file_test_support.h"
+#include "unix_side.h"
 
 namespace {
 
@@ -116,6 +117,96 @@ TEST_F(FileSystemTest, RemoveDirectoryCompleteRefusesNamesItCannotHold) {
   WriteWholeFile(Path("plain.txt"), "p");
   EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(Path("plain.txt"))), 0) << "a file";
   EXPECT_TRUE(FileExists(Path("plain.txt")));
+}
+
+// Names that resolve to a drive root, a share root, the current folder or
+// one of its ancestors are refused with 0 and nothing removed. The drive is
+// a letter of the test's own, mapped to its folder "drive", and the current
+// folder is "@:\game\inner" on it ('@' stands for the letter).
+class ProtectedFolderTest : public FileSystemTest,
+                            public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    FileSystemTest::SetUp();
+    MakeFolder("drive");
+    MakeFolder("drive\\game");
+    MakeFolder("drive\\game\\inner");
+    MakeFolder("drive\\other");
+    for (const char* file : kFiles) WriteWholeFile(Path(std::string("drive\\") + file), "k");
+    letter = unix.MapDrive(Path("drive"));
+    if (letter == 0) GTEST_SKIP() << "needs a drive letter mapped under Wine";
+  }
+  std::string OnDrive(std::string name) const {
+    std::replace(name.begin(), name.end(), '@', letter);
+    return name;
+  }
+  bool AllKept() const {
+    for (const char* file : kFiles) {
+      if (!FileExists(Path(std::string("drive\\") + file))) return false;
+    }
+    return true;
+  }
+
+  static constexpr const char* kFiles[] = {"top.txt", "game\\keep.txt",
+                                           "game\\inner\\keep.txt"};
+  UnixSide unix;  // ends before the folder: the drive is unmapped first
+  char letter = 0;
+};
+
+TEST_P(ProtectedFolderTest, IsRefusedAndKeepsEverything) {
+  CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));
+  ASSERT_EQ(CurrentDirectory(), OnDrive("@:\\game\\inner"));
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(OnDrive(GetParam()))), 0) << GetParam();
+  EXPECT_TRUE(AllKept()) << GetParam();
+  EXPECT_TRUE(FileExists(Path("drive\\other")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ProtectedFolderTest,
+    ::testing::Values("@:", "@:\\", "@:/", "\\\\?\\@:\\", "\\\\.\\@:\\", "\\.", "\\",
+                      "..\\..", ".", "..", ".\\", "inner\\..\\..", "@:\\game\\",
+                      "\\\\?\\@:\\game", "@:\\GAME\\Inner\\..", "\\\\localhost\\share",
+                      "\\\\localhost\\share\\", "\\\\localhost"));
+
+// A folder beside the current one, on the same drive, still goes.
+TEST_F(ProtectedFolderTest, AFolderBesideTheCurrentOneIsRemoved) {
+  CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("..\\..\\other")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("drive\\other")));
+  EXPECT_TRUE(AllKept());
+}
+
+// Links inside the named tree lead out of it: the removals take at most the
+// link itself (under Wine, which cannot remove a link alone, not even that),
+// never what it points to.
+TEST_F(FileSystemTest, RemovalsNeverFollowLinksOutOfTheTree) {
+  UnixSide unix;
+  if (UnixSide::UnixPath(folder.path()).empty()) GTEST_SKIP() << "needs Wine";
+  MakeFolder("outside");
+  MakeFolder("outside\\full");
+  MakeFolder("outside\\empty");
+  WriteWholeFile(Path("outside\\file.txt"), "f");
+  WriteWholeFile(Path("outside\\full\\inner.txt"), "i");
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\own.txt"), "o");
+  for (const char* name : {"file.txt", "full", "empty"}) {
+    ASSERT_TRUE(unix.Link(UnixSide::UnixPath(Path(std::string("outside\\") + name)),
+                          Path(std::string("tree\\") + name)))
+        << name;
+  }
+  auto outsideKept = [&] {
+    return FileExists(Path("outside\\file.txt")) && FileExists(Path("outside\\full\\inner.txt")) &&
+           FileExists(Path("outside\\empty"));
+  };
+
+  EXPECT_EQ(Call("DllDeleteFile", Str(Path("tree\\file.txt"))), IntToVar(1));
+  EXPECT_TRUE(outsideKept()) << "DllDeleteFile of a file link";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree\\empty")));
+  EXPECT_TRUE(outsideKept()) << "a link to an empty folder, named";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree\\full")));
+  EXPECT_TRUE(outsideKept()) << "a link to a full folder, named";
+  Call("DllRemoveDirectoryComplete", Str(Path("tree")));
+  EXPECT_TRUE(outsideKept()) << "links inside the tree";
 }
 
 TEST_F(FileSystemTest, AttributeCodesMapBothWays) {

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace testing_support;
-using engine::FloatToVar;
+using host::FloatToVar;
 
 std::string MediaFile(const char* name) {
   return host::ProgramFolder() + "\\media\\" + name;

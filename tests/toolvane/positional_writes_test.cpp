@@ -141,6 +141,8 @@ TEST_F(PositionalWritesTest, AReadOnlyFileGivesMinusOneAndKeepsItsBytes) {
   SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(Call("DllWriteIntPos", 0, IntToVar(1), 0, Str(file)), IntToVar(-1));
   EXPECT_EQ(Call("DllEreaseBytes", 0, IntToVar(1), Str(file)), IntToVar(-1));
+  EXPECT_EQ(Call("DllWriteIntPos", 0, IntToVar(1), IntToVar(4), Str(file)), IntToVar(-1))
+      << "an overwrite that keeps the length";
   SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(ReadWholeFile(file), kSix);
   EXPECT_EQ(FolderNames(), std::set<std::string>{"level.dat"});
@@ -202,6 +204,30 @@ TEST_F(PositionalWritesTest, AFileHeldOpenElsewhereIsLeftWhole) {
   EXPECT_EQ(Call("DllReadShort", h), IntToVar(('B' << 8) | 'A'));
   Call("DllFClose", h);
   EXPECT_EQ(ReadWholeFile(file), kSix);
+  EXPECT_EQ(FolderNames(), std::set<std::string>{"level.dat"});
+}
+
+// An overwrite that keeps the length changes the file where it is, so a
+// slot reading it sees the new bytes; one that cannot open the file for
+// writing reports it and changes no byte.
+TEST_F(PositionalWritesTest, AnOverwriteThatKeepsTheLengthChangesOnlyItsBytes) {
+  WriteWholeFile(file, kTwelve);
+  int32_t h = Call("DllFOpen", Str(file), IntToVar(5), IntToVar(1));
+  EXPECT_EQ(Call("DllWriteShortPos", IntToVar(10), IntToVar(1000), IntToVar(2), Str(file)),
+            IntToVar(1));
+  EXPECT_EQ(Call("DllWriteStringPos", IntToVar(0), Str("ab"), IntToVar(2), Str(file)),
+            IntToVar(1));
+  EXPECT_EQ(Call("DllReadShort", h), IntToVar(('b' << 8) | 'a'));
+  Call("DllFClose", h);
+  EXPECT_EQ(ReadWholeFile(file), "ab23456789" + Bytes({0xE8, 0x03}));
+
+  HANDLE held = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EQ(Call("DllWriteIntPos", IntToVar(4), IntToVar(7), IntToVar(4), Str(file)),
+            IntToVar(-1));
+  CloseHandle(held);
+  EXPECT_EQ(ReadWholeFile(file), "ab23456789" + Bytes({0xE8, 0x03}));
   EXPECT_EQ(FolderNames(), std::set<std::string>{"level.dat"});
 }
 

@@ -119,7 +119,7 @@ TEST_F(MessageBoxTest, ButtonCodesChooseTheButtonsAndEachAnswerHasItsCode) {
       {IntToVar(1), {ok, cancel}},
       {IntToVar(2), {retry, cancel}},
       {IntToVar(3), {yes, no}},
-      {engine::FloatToVar(3.9), {yes, no}},  // the integer part
+      {host::FloatToVar(3.9), {yes, no}},  // the integer part
       {IntToVar(4), {yes, no, cancel}},
       {IntToVar(7), {ok}},
       {IntToVar(-1), {ok}},

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "address_space_squeeze.h"
 #include "plugin_fixture.h"
 #include "waiting.h"
 
@@ -146,6 +147,15 @@ TEST_F(ShellTest, NothingIsOpenedForAJoinedPathBeyondItsBuffer) {
   // Had it been started, it would run until its record was in place.
   ASSERT_TRUE(WaitUntil([] { return !ProgramRuns("cut.exe"); }));
   EXPECT_FALSE(FileExists(program + ".txt"));
+}
+
+// An address too long for the memory left cannot even be quoted: the
+// function answers 0 and nothing is started, instead of failing into the
+// engine. (No browser can start: the quoting fails before the shell is asked.)
+TEST_F(ShellTest, AnAddressTooLongForTheMemoryLeftGivesZero) {
+  const int32_t address = Text(std::string(64 << 20, 'w'));
+  AddressSpaceSqueeze squeeze(16 << 20);
+  EXPECT_EQ(Call("DllOpenInternetExplorer", address), 0);
 }
 
 }  // namespace

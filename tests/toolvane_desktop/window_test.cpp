@@ -60,7 +60,7 @@ TEST_F(DesktopTest, RepositionMovesTheWindowToTheTop) {
   SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ASSERT_TRUE(IsAbove(other, engine));
 
-  EXPECT_EQ(Call("DllRepositionWindow", engine::FloatToVar(100.7), engine::FloatToVar(-20.2)),
+  EXPECT_EQ(Call("DllRepositionWindow", host::FloatToVar(100.7), host::FloatToVar(-20.2)),
             IntToVar(1));
   RECT after;
   GetWindowRect(engine, &after);

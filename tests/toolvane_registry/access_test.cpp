@@ -164,7 +164,7 @@ TEST_F(RegistryTest, ChangingTheRootKeepsTheOpenKey) {
 TEST_F(RegistryTest, ValuesAreWrittenWithTheirTypes) {
   ASSERT_EQ(Reg("DllCreateRegKey", Key("values")), 1);
   EXPECT_EQ(Reg("DllCreateRegValueStr", "player", "Anna B."), 1);
-  EXPECT_EQ(RegNumber("DllCreateRegValueVar", "level", engine::FloatToVar(7.9)), 1);
+  EXPECT_EQ(RegNumber("DllCreateRegValueVar", "level", host::FloatToVar(7.9)), 1);
   EXPECT_EQ(RegNumber("DllCreateRegValueVar", "offset", IntToVar(-5)), 1);
   EXPECT_EQ(Reg("DllCreateRegValueBin", "score", "300"), 1);
   EXPECT_EQ(Reg("DllCreateRegValueStr", "", "default"), 1);
@@ -197,7 +197,7 @@ TEST_F(RegistryTest, BinaryValuesStoreTheNumberTheTextSpells) {
 TEST_F(RegistryTest, ValuesAreReadBack) {
   ASSERT_EQ(Reg("DllCreateRegKey", Key("read")), 1);
   Reg("DllCreateRegValueStr", "player", "Anna");
-  RegNumber("DllCreateRegValueVar", "level", engine::FloatToVar(7.9));
+  RegNumber("DllCreateRegValueVar", "level", host::FloatToVar(7.9));
   RegNumber("DllCreateRegValueVar", "offset", IntToVar(-5));
   Reg("DllCreateRegValueBin", "score", "300");
   Reg("DllCreateRegValueStr", "digits", "12");

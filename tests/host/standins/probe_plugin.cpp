@@ -2,16 +2,14 @@
 // no entry at all) and lets tests reach the binding layer it links.
 #include "engine_binding.h"
 #include "script_function.h"
-#include "script_string.h"
+#include "script_arguments.h"
 
 #ifndef PROBE_ANSWER
 #define PROBE_ANSWER 511
 #endif
 
 namespace {
-const char* Name(int32_t string) {
-  return engine::StringText(reinterpret_cast<engine::ScriptString*>(string));
-}
+const char* Name(engine::var string) { return engine::TextArgument(string); }
 }  // namespace
 
 // Exported as A5_DLLAPI (except by the stand-in without an entry): keeps
@@ -22,13 +20,13 @@ extern "C" int32_t __cdecl ProbeEntry(engine::EngineInterface* record) {
 }
 
 // Tells which stand-in answered: its entry's answer.
-SCRIPT_FUNCTION(ProbeWhich) { return PROBE_ANSWER + arg1; }
-SCRIPT_FUNCTION(ProbeFindObject) {
-  return reinterpret_cast<int32_t>(engine::FindScriptObject(Name(arg1)));
+SCRIPT_FUNCTION(ProbeWhich, engine::kNothing) { return engine::UnscaledResult(PROBE_ANSWER) + arg1; }
+SCRIPT_FUNCTION(ProbeFindObject, engine::kNothing) {
+  return engine::AddressResult(engine::FindScriptObject(Name(arg1)));
 }
-SCRIPT_FUNCTION(ProbeFindFunction) {
-  return reinterpret_cast<int32_t>(engine::FindScriptFunction(Name(arg1)));
+SCRIPT_FUNCTION(ProbeFindFunction, engine::kNothing) {
+  return engine::AddressResult(engine::FindScriptFunction(Name(arg1)));
 }
-SCRIPT_FUNCTION(ProbeCall) {
-  return engine::CallScriptFunction(Name(arg1), arg2, arg3, arg4, 7);
+SCRIPT_FUNCTION(ProbeCall, engine::kNothing) {
+  return engine::CallScriptFunction(Name(arg1), arg2, arg3, arg4, engine::var::FromBits(7));
 }

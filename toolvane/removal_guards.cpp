@@ -1,0 +1,116 @@
+#include "removal_guards.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace toolvane {
+namespace {
+
+bool SameText(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && _strnicmp(a.c_str(), b.c_str(), a.size()) == 0;
+}
+
+// Backslashes only, no "\\?\" or "\\.\" prefix ("\\?\UNC\" back to "\\"),
+// no trailing separator.
+std::string Normalized(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  for (const char* prefix : {"\\\\?\\", "\\\\.\\"}) {
+    if (path.compare(0, 4, prefix) == 0) {
+      path.erase(0, 4);
+      if (_strnicmp(path.c_str(), "UNC\\", 4) == 0) path.replace(0, 4, "\\\\");
+      break;
+    }
+  }
+  while (path.size() > 1 && path.back() == '\\') path.pop_back();
+  return path;
+}
+
+bool IsRoot(const std::string& path) {
+  if (path.size() == 2 && path[1] == ':') return true;  // "C:"
+  if (path.compare(0, 2, "\\\\") != 0) return path == "\\";
+  // "\\server" or "\\server\share": at most one separator after the "\\".
+  return std::count(path.begin() + 2, path.end(), '\\') <= 1;
+}
+
+// The path the system reports for the entry opened by `path` (links
+// followed as the file system follows them); false when it cannot tell.
+bool FinalPath(const std::string& path, DWORD flags, std::string* final) {
+  HANDLE handle = CreateFileA(path.c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  char buffer[MAX_PATH * 2];
+  DWORD length = GetFinalPathNameByHandleA(handle, buffer, sizeof buffer, 0);
+  CloseHandle(handle);
+  if (length == 0 || length >= sizeof buffer) return false;
+  *final = Normalized(std::string(buffer, length));
+  return true;
+}
+
+// Where `path` would be if its last part were no link: its folder's final
+// path and its own name.
+bool PlainPlace(const std::string& path, std::string* place) {
+  std::string full = Normalized(path);
+  size_t slash = full.find_last_of('\\');
+  if (slash == std::string::npos || slash + 1 == full.size()) return false;
+  std::string folder = full.substr(0, slash);
+  if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // the root, not "C:"
+  std::string folderFinal;
+  if (!FinalPath(folder, 0, &folderFinal)) return false;
+  *place = folderFinal + "\\" + full.substr(slash + 1);
+  if (folderFinal.back() == '\\') place->erase(folderFinal.size(), 1);
+  return true;
+}
+
+}  // namespace
+
+bool ResolvedFolderPath(const char* name, std::string* full) {
+  char buffer[MAX_PATH * 2];
+  DWORD length = GetFullPathNameA(name, sizeof buffer, buffer, nullptr);
+  if (length == 0 || length >= sizeof buffer) return false;
+  *full = Normalized(std::string(buffer, length));
+  return true;
+}
+
+bool IsProtectedFolder(const std::string& full) {
+  if (IsRoot(full)) return true;
+  char buffer[MAX_PATH * 2];
+  DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
+  if (length == 0 || length >= sizeof buffer) return true;  // cannot tell: refused
+  const std::string current = Normalized(std::string(buffer, length));
+  if (SameText(current, full)) return true;
+  return current.size() > full.size() && current[full.size()] == '\\' &&
+         SameText(current.substr(0, full.size()), full);
+}
+
+bool IsLink(const std::string& path, unsigned long attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
+  // Opened by name, a link gives its target's path.
+  std::string final, place;
+  if (!FinalPath(path, 0, &final) || !PlainPlace(path, &place)) return true;
+  return !SameText(final, place);
+}
+
+bool RemoveLink(const std::string& path) {
+  HANDLE link = CreateFileA(path.c_str(), DELETE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS,
+                            nullptr);
+  if (link == INVALID_HANDLE_VALUE) return false;
+  // Only a handle on the link itself may be deleted; where the platform
+  // opened the target instead (Wine), the link stays.
+  std::string place;
+  char buffer[MAX_PATH * 2];
+  DWORD length = GetFinalPathNameByHandleA(link, buffer, sizeof buffer, 0);
+  bool itself = length != 0 && length < sizeof buffer && PlainPlace(path, &place) &&
+                SameText(Normalized(std::string(buffer, length)), place);
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  bool removed = itself && SetFileInformationByHandle(link, FileDispositionInfo, &disposition,
+                                                     sizeof disposition);
+  CloseHandle(link);
+  return removed;
+}
+
+}  // namespace toolvane
