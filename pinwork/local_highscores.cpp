@@ -9,6 +9,7 @@
 #include "leading_number.h"
 #include "players.h"
 #include "safe_replace.h"
+#include "whole_file.h"
 #include "script_values.h"
 #include "xml_reader.h"
 
@@ -90,22 +91,20 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
 }
 
 // Replaces the file with one line per named entry, in list order; the old
-// file stays as it was when the new one cannot be written whole.
+// file stays as it was when the new one cannot be written whole. A file
+// that holds those lines already is left alone: reading a page costs no
+// flush to disk then.
 bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
-  return common::ReplaceFileSafely(path, [&list](std::FILE* out) {
-    try {
-      std::string text;
-      for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
-        if (entry->name[0] == '\0') continue;
-        // The stream is binary; the file keeps text-mode line ends.
-        AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText,
-                        entry->sparesText, entry->strikePercentText, "\r\n");
-      }
-      return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    } catch (const std::exception&) {
-      return false;
-    }
-  });
+  std::string text;
+  for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
+    if (entry->name[0] == '\0') continue;
+    // Written in binary; the file keeps text-mode line ends.
+    AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText, entry->sparesText,
+                    entry->strikePercentText, "\r\n");
+  }
+  std::string held;
+  if (common::ReadWholeFile(path, &held) && held == text) return true;
+  return common::ReplaceFileContentsSafely(path, text);
 }
 
 int32_t PageCount(size_t entries) {
