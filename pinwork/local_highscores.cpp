@@ -43,6 +43,17 @@ bool EndsInsideALine(const std::string& path) {
   return inside;
 }
 
+// Whether the file holds exactly `text` (its size is looked at first).
+bool Holds(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  bool same = std::fseek(file, 0, SEEK_END) == 0 &&
+              std::ftell(file) == static_cast<long>(text.size());
+  std::fclose(file);
+  std::string held;
+  return same && common::ReadWholeFile(path, &held) && held == text;
+}
+
 // The line layout both writers share, values escaped, with the line end.
 void AppendScoreLine(std::string& out, std::string_view name, std::string_view score,
                      std::string_view strikes, std::string_view spares,
@@ -102,8 +113,7 @@ bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
     AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText, entry->sparesText,
                     entry->strikePercentText, "\r\n");
   }
-  std::string held;
-  if (common::ReadWholeFile(path, &held) && held == text) return true;
+  if (Holds(path, text)) return true;
   return common::ReplaceFileContentsSafely(path, text);
 }
 
