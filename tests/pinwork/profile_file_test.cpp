@@ -16,8 +16,8 @@ class ProfileFileTest : public PluginTest {
  protected:
   void SetUp() override {
     PluginTest::SetUp();
-    levels = host->DefineArray("level_unlock", 4);
-    balls = host->DefineArray("ball_unlock", 12);
+    levels = host->DefineVariable("level_unlock", 0, 4);
+    balls = host->DefineVariable("ball_unlock", 0, 12);
     host->DefineVariable("bow_game_bonus");
     host->DefineString("b_player1_name", "", 64);
     host->DefineString("b_player2_pname", "", 64);
