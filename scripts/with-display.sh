@@ -2,6 +2,8 @@
 # Runs a command with a private Xvfb display and a persistent wineserver,
 # both stopped when it ends, also when it is interrupted.
 set -euo pipefail
+[ -n "${PINWORK_I386_ROUTE:-}" ] ||
+  exec "$(dirname "$0")/with-i386.sh" bash "$0" "$@"
 prefix=$1
 shift
 xvfb= command=

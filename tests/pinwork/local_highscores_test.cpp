@@ -190,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "B\nA\nC D\n", "20\n10\n5\n",
                   Line("B", 20) + Line("A", 10) +
                       "<data pn=\"C D\" sc=\"5\" sts=\"\" sps=\"\" st_p=\"\">\r\n"},
+        MergeCase{"ByteOrderMarkAloneIsAnEmptyFile", "\xff\xfe", "", "", ""},
+        MergeCase{"Utf32TextCutShortOfAUnitIsPadded",
+                  std::string("\xff\xfe\0\0<\0\0\0d\0\0\0", 12) + "a", "", "", ""},
+        MergeCase{"Utf16TextWithAnOddLastByteIsPadded", Utf16(Line("A", 10)) + "<", "A\n",
+                  "10\n", Line("A", 10)},
         MergeCase{"Utf16TextKeepsItsZeroBytes", Utf16(Line("A", 10) + Line("B", 20)),
                   "B\nA\n", "20\n10\n", Line("B", 20) + Line("A", 10)},
         MergeCase{"HugeValuesAreCutToTheirFields",
