@@ -5,13 +5,11 @@ namespace {
 
 // Written once by A5_DLLAPI; the engine owns everything these point to.
 struct KeptEngine {
-  EngineInterface* record = nullptr;
   EngineFunctionTable* functions = nullptr;
   EngineStateBlock* state = nullptr;
   DirectXRecord* directx = nullptr;
   EngineServiceRecord* services = nullptr;
   FindObjectFn findObject = nullptr;
-  FindEngineFunctionFn findEngineFunction = nullptr;
   CallFunctionFn callFunction = nullptr;
   DispatchServiceFn dispatchService = nullptr;
 };
@@ -23,37 +21,29 @@ ObjectLookupResult* Lookup(const char* name) {
   return kept.findObject(name);
 }
 
+bool IsVariable(int32_t type) { return type == kTypeArray || type == kTypeSkill; }
+
 }  // namespace
 
-EngineInterface* KeptInterface() { return kept.record; }
 EngineStateBlock* KeptState() { return kept.state; }
 DirectXRecord* KeptDirectX() { return kept.directx; }
-
-void* FindScriptObject(const char* name) {
-  const ObjectLookupResult* found = Lookup(name);
-  if (found == nullptr) return nullptr;
-  // The engine refills this record at the next lookup: read it now.
-  if (found->type == kTypeArray || found->type == kTypeSkill) return found->data;
-  return found->object;
-}
 
 TypedObject FindTypedScriptObject(const char* name) {
   const ObjectLookupResult* found = Lookup(name);
   if (found == nullptr) return {nullptr, kTypeNone};
-  int32_t type = found->type;
-  if (type == kTypeArray || type == kTypeSkill) return {found->data, type};
-  return {found->object, type};
+  // The engine refills this record at the next lookup: read it now.
+  const int32_t type = found->type;
+  return {IsVariable(type) ? found->data : found->object, type};
 }
 
-void* FindScriptFunction(const char* name) {
-  const ObjectLookupResult* found = Lookup(name);
-  if (found == nullptr || found->type != kTypeFunction) return nullptr;
-  return found->object;
+void* FindObjectOfType(const char* name, ObjectType type) {
+  const TypedObject found = FindTypedScriptObject(name);
+  return found.type == type ? found.address : nullptr;
 }
 
-void* FindEngineFunction(const char* name) {
-  if (kept.findEngineFunction == nullptr) return nullptr;
-  return kept.findEngineFunction(name);
+var* FindVariable(const char* name) {
+  const TypedObject found = FindTypedScriptObject(name);
+  return IsVariable(found.type) ? static_cast<var*>(found.address) : nullptr;
 }
 
 var CallScriptFunction(const char* name, var a1, var a2, var a3, var a4) {
@@ -77,7 +67,6 @@ void ShowMessage(const char* text) {
 extern "C" int32_t __cdecl A5_DLLAPI(engine::EngineInterface* record) {
   using namespace engine;
   kept = KeptEngine{};
-  kept.record = record;
   if (record != nullptr) {
     kept.state = record->state;
     kept.directx = record->directx;
@@ -86,7 +75,6 @@ extern "C" int32_t __cdecl A5_DLLAPI(engine::EngineInterface* record) {
   }
   if (kept.functions != nullptr) {
     kept.findObject = kept.functions->findObject;
-    kept.findEngineFunction = kept.functions->findEngineFunction;
     kept.callFunction = kept.functions->callFunction;
   }
   if (kept.services != nullptr) {

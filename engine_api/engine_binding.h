@@ -10,23 +10,30 @@
 namespace engine {
 
 // The kept records (null before A5_DLLAPI).
-EngineInterface* KeptInterface();
 EngineStateBlock* KeptState();
 DirectXRecord* KeptDirectX();
 
-// data for variables (types 3 and 9), object for every other type, null
-// for a name that no object bears.
-void* FindScriptObject(const char* name);
-// What FindScriptObject gives, together with the lookup's type code (0 for a
-// name that no object bears), read before the next lookup refills it.
+// The object of that name with the lookup's type code (kTypeNone and null
+// for a name that no object bears). A variable's address is its first value
+// (types 3 and 9), any other object's its own. Read before the next lookup
+// refills the engine's record.
 struct TypedObject {
   void* address;
   int32_t type;
 };
 TypedObject FindTypedScriptObject(const char* name);
+
+// The object of that name when the lookup says it is of `type`, else null:
+// nothing is read or written through an object of another kind.
+void* FindObjectOfType(const char* name, ObjectType type);
+
+// The values of a variable (one to three: SKILL, more: array), else null.
+var* FindVariable(const char* name);
+
 // The FUNCTION object when the name is a script function, else null.
-void* FindScriptFunction(const char* name);
-void* FindEngineFunction(const char* name);
+inline void* FindScriptFunction(const char* name) {
+  return FindObjectOfType(name, kTypeFunction);
+}
 // Runs the named script function; 0 with nothing run for no such function.
 var CallScriptFunction(const char* name, var a1 = var(), var a2 = var(),
                        var a3 = var(), var a4 = var());
@@ -35,11 +42,6 @@ intptr_t DispatchService(int32_t service, intptr_t a1 = 0, intptr_t a2 = 0,
                          intptr_t a3 = 0);
 // Shows a text through the engine's message display.
 void ShowMessage(const char* text);
-
-// FindScriptObject of a variable, read as a var pointer.
-inline var* FindVariable(const char* name) {
-  return static_cast<var*>(FindScriptObject(name));
-}
 
 }  // namespace engine
 

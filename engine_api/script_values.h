@@ -29,8 +29,9 @@ inline void WriteInt(const char* name, int32_t value) {
   WriteVar(name, IntToVar(value));
 }
 
+// The STRING of that name, null for any other kind of object.
 inline ScriptString* FindString(const char* name) {
-  return AsString(FindScriptObject(name));
+  return AsString(FindObjectOfType(name, kTypeString));
 }
 
 inline void CopyToNamedString(const char* name, const char* text) {

@@ -67,7 +67,6 @@ void EngineHost::ShowEngineWindow(int width, int height) {
   UpdateWindow(window_);
 }
 
-void EngineHost::HideEngineWindow() { ShowWindow(window_, SW_HIDE); }
 
 void EngineHost::SetDirect3D(void* direct3D, void* device) {
   directx_.direct3D = direct3D;
@@ -92,8 +91,7 @@ EngineHost::ScriptObject& EngineHost::Add(const std::string& name,
   auto object = std::make_unique<ScriptObject>();
   object->name = name;
   object->type = type;
-  object->words = std::make_unique<int32_t[]>(words);
-  std::memset(object->words.get(), 0, sizeof(int32_t) * words);
+  object->words = std::make_unique<int32_t[]>(words);  // zeroed
   ScriptObject& added = *object;
   objects_.push_back(std::move(object));
   auto* head = reinterpret_cast<engine::LinkHead*>(added.words.get());
@@ -110,8 +108,7 @@ engine::ScriptString* EngineHost::DefineString(const std::string& name,
                                                const std::string& text,
                                                int32_t length) {
   ScriptObject& object = Add(name, engine::kTypeString, 8);
-  object.chars = std::make_unique<char[]>(length > 0 ? length : 1);
-  std::memset(object.chars.get(), 0, length > 0 ? length : 1);
+  object.chars = std::make_unique<char[]>(length > 0 ? length : 1);  // zeroed
   auto* string = reinterpret_cast<engine::ScriptString*>(object.words.get());
   string->chars = object.chars.get();
   string->length = length;
@@ -130,10 +127,6 @@ var* EngineHost::DefineVariable(const std::string& name, var initial, int count)
   var* values = static_cast<var*>(object.data);
   for (int i = 0; i < count; ++i) values[i] = initial;
   return values;
-}
-
-var* EngineHost::DefineArray(const std::string& name, int count, var initial) {
-  return DefineVariable(name, initial, count);
 }
 
 void* EngineHost::DefineObject(const std::string& name, engine::ObjectType type,
@@ -214,10 +207,6 @@ std::vector<void*> EngineHost::Entities() const {
     }
   }
   return entities;
-}
-
-void EngineHost::DefineEngineFunction(const std::string& name, void* function) {
-  engineFunctions_[name] = function;
 }
 
 // ---------------------------------------------------------------- plug-ins
@@ -322,11 +311,8 @@ engine::ObjectLookupResult* __cdecl EngineHost::FindObjectCallback(const char* n
   return &self->lookup_;
 }
 
-void* __cdecl EngineHost::FindEngineFunctionCallback(const char* name) {
-  if (name == nullptr) return nullptr;
-  auto it = current->engineFunctions_.find(name);
-  return it == current->engineFunctions_.end() ? nullptr : it->second;
-}
+// The stand-in engine offers no engine functions by name.
+void* __cdecl EngineHost::FindEngineFunctionCallback(const char*) { return nullptr; }
 
 var __cdecl EngineHost::CallFunctionCallback(void* function, int32_t a1,
                                              int32_t a2, int32_t a3, int32_t a4) {

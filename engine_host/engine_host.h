@@ -40,7 +40,6 @@ class EngineHost {
   // A variable of `count` values (1..3: SKILL, more: array); returns the
   // address of its first value, which is what the plug-ins see.
   var* DefineVariable(const std::string& name, var initial = 0, int count = 1);
-  var* DefineArray(const std::string& name, int count, var initial = 0);
   void* DefineText(const std::string& name);
   void* DefineEntity(const std::string& name);
   void* DefineMaterial(const std::string& name);
@@ -62,8 +61,6 @@ class EngineHost {
   void SetText(const std::string& name, const std::string& text);
   std::vector<void*> Entities() const;  // in definition order
 
-  // An engine function that findEngineFunction answers with.
-  void DefineEngineFunction(const std::string& name, void* function);
 
   // --- plug-ins ---
   // Loads every *.dll of `folder` (at most 64), calls A5_DLLAPI once and
@@ -87,7 +84,6 @@ class EngineHost {
   engine::DirectXRecord* DirectX() { return &directx_; }
   HWND Window() const { return window_; }
   void ShowEngineWindow(int width, int height);
-  void HideEngineWindow();
   void SetDirect3D(void* direct3D, void* device);
   void SetSkinTexture(void* entity, engine::TextureRecord* record);
   // What the engine's error display showed (unknown names) and what the
@@ -140,7 +136,6 @@ class EngineHost {
   std::vector<ScriptObject*> unnamed_;
   std::vector<ScriptCallable> callables_;
   std::map<void*, engine::TextureRecord*> skins_;
-  std::map<std::string, void*> engineFunctions_;
 
   std::vector<Plugin> plugins_;
   HMODULE opened_ = nullptr;

@@ -1,6 +1,8 @@
 #include "highscore_strings.h"
 
-#include "engine_binding.h"
+#include <cstdio>
+
+#include "script_values.h"
 
 namespace pinwork {
 namespace {
@@ -17,9 +19,21 @@ engine::ScriptString* HighscoreString(int column) {
   return column < 0 || column >= kHighscoreColumns ? nullptr : bound[column];
 }
 
+void WriteRankColumn(int32_t page) {
+  engine::ScriptString* index = HighscoreString(kColumnIndex);
+  engine::CopyToString(index, "");
+  // The rank wraps like the unsigned print of 20 p + k.
+  const uint32_t first = static_cast<uint32_t>(page) * kRowsPerPage;
+  for (uint32_t k = 1; k <= kRowsPerPage; ++k) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%u\n", static_cast<unsigned>(first + k));
+    engine::AppendToString(index, line);
+  }
+}
+
 engine::var InitHighscoreStrings() {
   for (int column = 0; column < kHighscoreColumns; ++column) {
-    bound[column] = static_cast<engine::ScriptString*>(engine::FindScriptObject(kNames[column]));
+    bound[column] = engine::FindString(kNames[column]);
   }
   return engine::kNothing;
 }

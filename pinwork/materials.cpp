@@ -6,6 +6,7 @@
 #include "engine_binding.h"
 #include "material_settings_file.h"
 #include "safe_replace.h"
+#include "whole_file.h"
 #include "script_string.h"
 #include "var.h"
 
@@ -32,8 +33,7 @@ const char* ScriptName(void* material) {
 
 // The object of that name when it is a MATERIAL, else null.
 void* FindMaterial(const std::string& name) {
-  engine::TypedObject found = engine::FindTypedScriptObject(name.c_str());
-  return found.type == engine::kTypeMaterial ? found.address : nullptr;
+  return engine::FindObjectOfType(name.c_str(), engine::kTypeMaterial);
 }
 
 // An object passed in by the scripts counts as a material only when its
@@ -66,16 +66,6 @@ std::string SettingsText() {
   return text;
 }
 
-bool ReadTextFile(const char* path, std::string* text) {
-  std::FILE* stream = std::fopen(path, "r");
-  if (stream == nullptr) return false;
-  char chunk[4096];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, stream)) > 0) text->append(chunk, n);
-  std::fclose(stream);
-  return true;
-}
-
 }  // namespace
 
 engine::var SetSysMat(void* material) {
@@ -93,7 +83,7 @@ engine::var SaveSysMat(const engine::ScriptString* file) {
 engine::var LoadSysMat(const engine::ScriptString* file) {
   if (file == nullptr || file->chars == nullptr) return engine::kNothing;
   std::string text;
-  if (!ReadTextFile(engine::StringText(file), &text)) return engine::kNothing;
+  if (!common::ReadWholeFile(engine::StringText(file), &text, "r")) return engine::kNothing;
   void* current = nullptr;
   MaterialFileEvents events;
   events.section = [&](std::optional<std::string_view> name) {
@@ -114,7 +104,7 @@ engine::var TestMat(void* material) {
 }
 
 engine::var SetMatEntity() {
-  return engine::AddressResult(engine::FindScriptObject("matWorld"));
+  return engine::AddressResult(engine::FindTypedScriptObject("matWorld").address);
 }
 
 }  // namespace pinwork

@@ -81,7 +81,6 @@ void LoadMarks(const PlayerInfo& record) {
 
 }  // namespace
 
-PlayerInfo* PlayerTable() { return table; }
 
 PlayerInfo* PlayerAt(int32_t p) {
   if (table == nullptr || p < 0 || p >= kPlayerRecords) return nullptr;

@@ -32,8 +32,6 @@ struct PlayerInfo {
 
 constexpr int32_t kComputerPlayer = 1;
 
-// The table, or null after DLLgame_exit.
-PlayerInfo* PlayerTable();
 // Record p, or null when p names no record (or the table is gone).
 PlayerInfo* PlayerAt(int32_t p);
 // The record at VarToInt of bow_playerID, or null.

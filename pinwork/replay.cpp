@@ -1,6 +1,7 @@
 #include "replay.h"
 
 #include "players.h"
+#include "script_arguments.h"
 #include "script_objects.h"
 #include "script_values.h"
 
@@ -22,8 +23,8 @@ void CopyToSkills(void* entity, const engine::var* values, int count) {
 
 void* BallEntity() {
   // bow_ball_ent is a variable holding the entity's address.
-  auto* holder = static_cast<void**>(engine::FindScriptObject("bow_ball_ent"));
-  return holder == nullptr ? nullptr : *holder;
+  const engine::var* holder = engine::FindVariable("bow_ball_ent");
+  return holder == nullptr ? nullptr : engine::Address(*holder);
 }
 
 }  // namespace

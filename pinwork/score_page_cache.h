@@ -42,8 +42,7 @@ class ScorePageCache {
   const ScorePage* Fresh(int32_t pageNumber, uint32_t time) const;
 
   // In the units of the scripts' time, compared unsigned.
-  uint32_t lifetime() const { return lifetime_; }
-  void set_lifetime(uint32_t lifetime) { lifetime_ = lifetime; }
+  void SetLifetime(uint32_t lifetime) { lifetime_ = lifetime; }
 
  private:
   ScorePage slots_[kSlots] = {};

@@ -30,11 +30,12 @@ void* markStrings[kSheetFrames];
 void* markBarTable[kSheetFrames];
 void* panelBallTable[kPanelBalls + 1];  // balls 1..6
 
-void BindNumbered(void* (&table)[kSheetFrames], const char* prefix) {
+// Only objects of the kind the sheet writes are bound; any other is left out.
+void BindNumbered(void* (&table)[kSheetFrames], const char* prefix, engine::ObjectType type) {
   for (int k = 0; k < kSheetFrames; ++k) {
     char name[64];
     std::snprintf(name, sizeof name, "%s%d", prefix, k + 1);
-    table[k] = engine::FindScriptObject(name);
+    table[k] = engine::FindObjectOfType(name, type);
   }
 }
 
@@ -85,10 +86,10 @@ var Reference(void* object) { return engine::AddressResult(object); }
 }  // namespace
 
 engine::var SetMarkTextInit() {
-  BindNumbered(markPanelTexts, "bow_marktext_panel");
-  BindNumbered(markSmallTexts, "bow_marktext_small");
-  BindNumbered(frameScoreStrings, "panel_string_temp");
-  BindNumbered(markStrings, "bow_mts_str");
+  BindNumbered(markPanelTexts, "bow_marktext_panel", engine::kTypeText);
+  BindNumbered(markSmallTexts, "bow_marktext_small", engine::kTypeText);
+  BindNumbered(frameScoreStrings, "panel_string_temp", engine::kTypeString);
+  BindNumbered(markStrings, "bow_mts_str", engine::kTypeString);
   return engine::UnscaledResult(1);
 }
 
@@ -189,7 +190,7 @@ engine::var SetPanelBall() {
   for (int n = 1; n <= kPanelBalls; ++n) {
     char name[32];
     std::snprintf(name, sizeof name, "ball_b%d_ent", n);
-    void* ball = engine::FindScriptObject(name);
+    void* ball = engine::FindObjectOfType(name, engine::kTypeEntity);
     panelBallTable[n] = ball;
     if (ball == nullptr) continue;
     engine::VarAt(ball, engine::entity::kX) = IntToVar(60);

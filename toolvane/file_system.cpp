@@ -7,6 +7,7 @@
 #include "attribute_codes.h"
 #include "listing_text.h"
 #include "removal_guards.h"
+#include "safe_replace.h"
 #include "result_strings.h"
 #include "script_arguments.h"
 
@@ -92,13 +93,32 @@ var ListEntries(const char* pattern, bool folders) {
   return complete ? kDone : kListCut;
 }
 
+// The copy replaces an existing target only once it is whole and flushed:
+// a copy that fails part way (a full disk) leaves the old target as it was.
+bool CopyOver(const std::string& from, const std::string& to) {
+  DWORD copied = 0;  // the attributes the copy took from the source
+  bool replaced = common::ReplaceFileFromTemporary(to, [&](const char* temporary) {
+    if (!CopyFileA(from.c_str(), temporary, FALSE)) return false;
+    copied = GetFileAttributesA(temporary);
+    // A read-only copy could not be opened to be flushed; it gets the bit back below.
+    if (copied != INVALID_FILE_ATTRIBUTES && (copied & FILE_ATTRIBUTE_READONLY)) {
+      SetFileAttributesA(temporary, copied & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    }
+    return true;
+  });
+  if (replaced && copied != INVALID_FILE_ATTRIBUTES && (copied & FILE_ATTRIBUTE_READONLY)) {
+    SetFileAttributesA(to.c_str(), copied);
+  }
+  return replaced;
+}
+
 bool CopyNamed(const char* source, bool sourceRelative, const char* target,
                bool targetRelative) {
   std::string from = source;
   std::string to = target;
   if (sourceRelative && !RelativeName(source, &from)) return false;
   if (targetRelative && !RelativeName(target, &to)) return false;
-  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
+  return CopyOver(from, to);
 }
 
 }  // namespace
@@ -145,6 +165,11 @@ var MakeDirectory(const char* name) {
 }
 
 var RemoveEmptyDirectory(const char* name) {
+  // A link to an empty folder is a link, not that folder.
+  DWORD attributes = GetFileAttributesA(name);
+  if (attributes != INVALID_FILE_ATTRIBUTES && IsLink(name, attributes)) {
+    return RemoveLink(name) ? kDone : kNothing;
+  }
   return RemoveDirectoryA(name) ? kDone : kNothing;
 }
 
@@ -193,7 +218,7 @@ var CopyAbsoluteToRelative(const char* source, const char* target) {
 }
 
 var CopyAbsoluteToAbsolute(const char* source, const char* target) {
-  return CopyFileA(source, target, FALSE) ? kDone : kNothing;
+  return CopyOver(source, target) ? kDone : kNothing;
 }
 
 }  // namespace toolvane

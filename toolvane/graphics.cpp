@@ -27,17 +27,6 @@ IDirect3D9* Direct3D() {
                             : static_cast<IDirect3D9*>(directx->direct3D);
 }
 
-// The BMAP of that script name; null for a name that names no bitmap, whose
-// words must not be read as one.
-void* FindBitmap(const char* name) {
-  engine::EngineInterface* engine = engine::KeptInterface();
-  if (engine == nullptr || engine->functions == nullptr ||
-      engine->functions->findObject == nullptr || name == nullptr) {
-    return nullptr;
-  }
-  const engine::ObjectLookupResult* found = engine->functions->findObject(name);
-  return found != nullptr && found->type == engine::kTypeBmap ? found->object : nullptr;
-}
 
 // The saved file replaces an existing one only once it is complete.
 void SaveSurface(const char* file, D3DXIMAGE_FILEFORMAT format,
@@ -174,7 +163,7 @@ engine::var SaveScreenshot(const char* file, int32_t format) {
 }
 
 engine::var SaveBitmap(const char* bitmapName, const char* file) {
-  void* bitmap = FindBitmap(bitmapName);
+  void* bitmap = engine::FindObjectOfType(bitmapName, engine::kTypeBmap);
   if (bitmap == nullptr) return kNoHandle;
   auto* record = reinterpret_cast<engine::TextureRecord*>(
       static_cast<intptr_t>(engine::Word(bitmap, engine::bmap::kTextureRecord)));

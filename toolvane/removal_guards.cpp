@@ -34,31 +34,45 @@ bool IsRoot(const std::string& path) {
   return std::count(path.begin() + 2, path.end(), '\\') <= 1;
 }
 
-// The path the system reports for the entry opened by `path` (links
-// followed as the file system follows them); false when it cannot tell.
-bool FinalPath(const std::string& path, DWORD flags, std::string* final) {
-  HANDLE handle = CreateFileA(path.c_str(), 0,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
+// The path the system reports for an open entry; false when it cannot tell.
+bool HandlePath(HANDLE handle, std::string* final) {
   char buffer[MAX_PATH * 2];
   DWORD length = GetFinalPathNameByHandleA(handle, buffer, sizeof buffer, 0);
-  CloseHandle(handle);
   if (length == 0 || length >= sizeof buffer) return false;
   *final = Normalized(std::string(buffer, length));
   return true;
 }
 
+// The path of the entry opened by `path`, links followed as the file system
+// follows them.
+bool FinalPath(const std::string& path, std::string* final) {
+  HANDLE handle = CreateFileA(path.c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  bool known = HandlePath(handle, final);
+  CloseHandle(handle);
+  return known;
+}
+
 // Where `path` would be if its last part were no link: its folder's final
 // path and its own name.
 bool PlainPlace(const std::string& path, std::string* place) {
-  std::string full = Normalized(path);
+  // The long form of the name, as the final path spells it ("FILE~1.TXT"
+  // is no link).
+  std::string full;
+  if (!ResolvedFolderPath(path.c_str(), &full)) return false;
+  char longName[MAX_PATH * 2];
+  DWORD longLength = GetLongPathNameA(full.c_str(), longName, sizeof longName);
+  if (longLength != 0 && longLength < sizeof longName) {
+    full = Normalized(std::string(longName, longLength));
+  }
   size_t slash = full.find_last_of('\\');
   if (slash == std::string::npos || slash + 1 == full.size()) return false;
   std::string folder = full.substr(0, slash);
   if (folder.size() == 2 && folder[1] == ':') folder += '\\';  // the root, not "C:"
   std::string folderFinal;
-  if (!FinalPath(folder, 0, &folderFinal)) return false;
+  if (!FinalPath(folder, &folderFinal)) return false;
   *place = folderFinal + "\\" + full.substr(slash + 1);
   if (folderFinal.back() == '\\') place->erase(folderFinal.size(), 1);
   return true;
@@ -89,7 +103,7 @@ bool IsLink(const std::string& path, unsigned long attributes) {
   if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return true;
   // Opened by name, a link gives its target's path.
   std::string final, place;
-  if (!FinalPath(path, 0, &final) || !PlainPlace(path, &place)) return true;
+  if (!FinalPath(path, &final) || !PlainPlace(path, &place)) return true;
   return !SameText(final, place);
 }
 
@@ -101,11 +115,8 @@ bool RemoveLink(const std::string& path) {
   if (link == INVALID_HANDLE_VALUE) return false;
   // Only a handle on the link itself may be deleted; where the platform
   // opened the target instead (Wine), the link stays.
-  std::string place;
-  char buffer[MAX_PATH * 2];
-  DWORD length = GetFinalPathNameByHandleA(link, buffer, sizeof buffer, 0);
-  bool itself = length != 0 && length < sizeof buffer && PlainPlace(path, &place) &&
-                SameText(Normalized(std::string(buffer, length)), place);
+  std::string opened, place;
+  bool itself = HandlePath(link, &opened) && PlainPlace(path, &place) && SameText(opened, place);
   FILE_DISPOSITION_INFO disposition{TRUE};
   bool removed = itself && SetFileInformationByHandle(link, FileDispositionInfo, &disposition,
                                                      sizeof disposition);

@@ -1,7 +1,6 @@
 #include "result_strings.h"
 
-#include "engine_binding.h"
-#include "script_string.h"
+#include "script_values.h"
 
 namespace toolvane {
 namespace {
@@ -13,7 +12,7 @@ class ResultString {
   void Set(const char* text) {
     if (!bound_) {
       bound_ = true;
-      string_ = engine::AsString(engine::FindScriptObject(name_));
+      string_ = engine::FindString(name_);
     }
     engine::CopyToString(string_, text);  // dropped when there is no string
   }

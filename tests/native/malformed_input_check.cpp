@@ -150,7 +150,7 @@ void CheckPage(ExactBuffer& buffer) {
 
   // Columns of any size go into the cache's fixed fields.
   ScorePageCache cache;
-  if (scores.lifetime) cache.set_lifetime(static_cast<uint32_t>(*scores.lifetime));
+  if (scores.lifetime) cache.SetLifetime(static_cast<uint32_t>(*scores.lifetime));
   ASSERT_TRUE(cache.Store(0, 1, {columns[0], columns[1], columns[2], columns[3], columns[4]}));
   if (const ScorePage* page = cache.Fresh(0, 1)) {
     EXPECT_TRUE(Terminated(page->nameColumn));

@@ -2,9 +2,11 @@
 // stopped the way the game's scripts do it.
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "file_test_support.h"
 #include "loopback_http_server.h"
 #include "plugin_fixture.h"
 
@@ -156,20 +158,6 @@ TEST_F(DownloadTest, RefusedPortEndsIdleAndTheNextDownloadStartsAtOnce) {
   EXPECT_TRUE(HoldsExactly(folder.File("after.bin"), body));
 }
 
-// The names in the test folder, to see that no temporary file is left.
-std::vector<std::string> NamesIn(const TempFolder& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(folder.File("*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
-  do {
-    std::string name = found.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  return names;
-}
-
 // A download that does not end whole leaves an existing target as it was.
 TEST_F(DownloadTest, AStoppedOrFailedDownloadKeepsTheOldTarget) {
   const std::string old = "the level as it was\r\n";
@@ -191,7 +179,7 @@ TEST_F(DownloadTest, AStoppedOrFailedDownloadKeepsTheOldTarget) {
             IntToVar(1));
   ASSERT_TRUE(WaitUntilIdle(20000));
   EXPECT_EQ(ReadWholeFile(saved), old) << "refused";
-  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"level.dat"});
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"level.dat"});
 }
 
 TEST_F(DownloadTest, AWholeDownloadReplacesTheOldTarget) {
@@ -203,7 +191,7 @@ TEST_F(DownloadTest, AWholeDownloadReplacesTheOldTarget) {
   ASSERT_EQ(Start(server.Url("/level.dat"), saved), IntToVar(1));
   ASSERT_TRUE(WaitUntilIdle(20000));
   EXPECT_TRUE(HoldsExactly(saved, body));
-  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"level.dat"});
+  EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"level.dat"});
 }
 
 TEST_F(DownloadTest, StopThatNoReportAnsweredNeverAbortsTheNextDownload) {

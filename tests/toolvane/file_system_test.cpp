@@ -64,6 +64,20 @@ TEST_F(FileSystemTest, DeleteAndCreateReportSuccessWhateverHappened) {
   EXPECT_FALSE(FileExists(Path("none\\deeper")));
 }
 
+TEST_F(FileSystemTest, RelativeNamesAreDeletedAndRemovedFromTheCurrentDirectory) {
+  CurrentDirectoryScope inFolder(folder.path());
+  WriteWholeFile(Path("old.sav"), "x");
+  EXPECT_EQ(Call("DllDeleteFile", Str("old.sav")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("old.sav")));
+  MakeFolder("empty");
+  EXPECT_EQ(Call("DllRemoveDirectory", Str("empty")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("empty")));
+  MakeFolder("tree");
+  WriteWholeFile(Path("tree\\a.txt"), "a");
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str("tree")), IntToVar(1));
+  EXPECT_FALSE(FileExists(Path("tree")));
+}
+
 TEST_F(FileSystemTest, RemoveDirectoryTakesOnlyEmptyOnes) {
   MakeFolder("empty");
   MakeFolder("full");
@@ -201,12 +215,65 @@ TEST_F(FileSystemTest, RemovalsNeverFollowLinksOutOfTheTree) {
 
   EXPECT_EQ(Call("DllDeleteFile", Str(Path("tree\\file.txt"))), IntToVar(1));
   EXPECT_TRUE(outsideKept()) << "DllDeleteFile of a file link";
+  Call("DllRemoveDirectory", Str(Path("tree\\empty")));
+  EXPECT_TRUE(outsideKept()) << "DllRemoveDirectory of a link to an empty folder";
   Call("DllRemoveDirectoryComplete", Str(Path("tree\\empty")));
   EXPECT_TRUE(outsideKept()) << "a link to an empty folder, named";
   Call("DllRemoveDirectoryComplete", Str(Path("tree\\full")));
   EXPECT_TRUE(outsideKept()) << "a link to a full folder, named";
   Call("DllRemoveDirectoryComplete", Str(Path("tree")));
   EXPECT_TRUE(outsideKept()) << "links inside the tree";
+}
+
+// A copy that does not fit on the target's disk (a small one of the test's
+// own) leaves the old target as it was, and no temporary file behind.
+struct CopyCall {
+  const char* function;
+  bool relativeSource;
+  bool relativeTarget;
+};
+const CopyCall kCopies[] = {
+    {"DllCopyFileRelToAbs", true, false},
+    {"DllCopyFileRelToRel", true, true},
+    {"DllCopyFileAbsToRel", false, true},
+    {"DllCopyFileAbsToAbs", false, false},
+};
+
+TEST_F(FileSystemTest, ACopyThatDoesNotFitKeepsTheOldTarget) {
+  UnixSide unix;
+  MakeFolder("small");
+  if (!unix.MountSmallDisk(Path("small"), 64)) GTEST_SKIP() << "needs a tmpfs mount (root)";
+  const std::string old(24 * 1024, 'o');
+  WriteWholeFile(Path("small\\target.dat"), old);
+  WriteWholeFile(Path("source.bin"), std::string(100 * 1024, 's'));
+  CurrentDirectoryScope inFolder(folder.path());
+  for (const CopyCall& copy : kCopies) {
+    Call(copy.function, Str(copy.relativeSource ? "source.bin" : Path("source.bin")),
+         Str(copy.relativeTarget ? "small\\target.dat" : Path("small\\target.dat")));
+    EXPECT_TRUE(ReadWholeFile(Path("small\\target.dat")) == old) << copy.function;
+  }
+  EXPECT_EQ(NamesIn(Path("small")), (std::set<std::string>{"mounted", "target.dat"}));
+
+  WriteWholeFile(Path("source.bin"), "fits");
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("source.bin")), Str(Path("small\\target.dat"))),
+            IntToVar(1));
+  EXPECT_EQ(ReadWholeFile(Path("small\\target.dat")), "fits");
+}
+
+// A read-only source is copied (the copy is flushed before it takes the
+// target's place); a read-only target is not replaced.
+TEST_F(FileSystemTest, CopiesTakeReadOnlySourcesAndSpareReadOnlyTargets) {
+  WriteWholeFile(Path("a.txt"), "alpha");
+  SetFileAttributesA(Path("a.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("a.txt")), Str(Path("b.txt"))), IntToVar(1));
+  EXPECT_EQ(ReadWholeFile(Path("b.txt")), "alpha");
+  SetFileAttributesA(Path("a.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  WriteWholeFile(Path("a.txt"), "other");
+  SetFileAttributesA(Path("b.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  EXPECT_EQ(Call("DllCopyFileAbsToAbs", Str(Path("a.txt")), Str(Path("b.txt"))), 0);
+  SetFileAttributesA(Path("b.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(ReadWholeFile(Path("b.txt")), "alpha");
 }
 
 TEST_F(FileSystemTest, AttributeCodesMapBothWays) {

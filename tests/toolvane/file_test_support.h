@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "plugin_fixture.h"
@@ -21,9 +22,7 @@ class ToolvaneFileTest : public PluginTest {
   }
 
   // A script STRING holding `text`, as a call argument.
-  int32_t Str(const std::string& text, int32_t length = 600) {
-    return Arg(host->DefineString("arg_" + std::to_string(++strings_), text, length));
-  }
+  int32_t Str(const std::string& text, int32_t length = 600) { return Text(text, length); }
   std::string Received1() const { return host->Text("DllReceiveStr1"); }
   std::string Received2() const { return host->Text("DllReceiveStr2"); }
   std::string Path(const std::string& name) const { return folder.File(name); }
@@ -31,7 +30,6 @@ class ToolvaneFileTest : public PluginTest {
   TempFolder folder;
 
  private:
-  int strings_ = 0;
 };
 
 // Makes `path` the process's current directory until the scope ends.
@@ -51,6 +49,21 @@ inline std::string Bytes(std::initializer_list<int> bytes) {
   std::string out;
   for (int b : bytes) out += static_cast<char>(b);
   return out;
+}
+
+// The names in `folder` but for "." and "..", to see that no temporary
+// file is left.
+inline std::set<std::string> NamesIn(const std::string& folder) {
+  std::set<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string name = found.cFileName;
+    if (name != "." && name != "..") names.insert(name);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
 }
 
 inline std::string CurrentDirectory() {

@@ -13,19 +13,7 @@ using namespace testing_support;
 
 class PositionalWritesTest : public ToolvaneFileTest {
  protected:
-  // The names in the test folder, to see that no temporary file is left.
-  std::set<std::string> FolderNames() {
-    std::set<std::string> names;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder.path() + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return names;
-    do {
-      std::string name = found.cFileName;
-      if (name != "." && name != "..") names.insert(name);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-  }
+  std::set<std::string> FolderNames() const { return NamesIn(folder.path()); }
   std::string file = Path("level.dat");
 };
 

@@ -2,14 +2,15 @@
 // letter of the test's own, a full-disk stand-in. Wine starts a Unix program
 // named by its path; its process handle cannot be waited for, so each
 // command is followed by polling for what it makes. Everything made is
-// removed again by the Unix side when the UnixSide ends (before the test's
-// folder, whose clean-up would follow the links).
+// undone by the Unix side when the UnixSide ends (before the test's folder,
+// whose clean-up would follow the links).
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -21,9 +22,7 @@ class UnixSide {
   UnixSide& operator=(const UnixSide&) = delete;
   ~UnixSide() {
     for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
-      const std::string windowsName = made->second;
-      Run("rm -f '" + made->first + "'",
-          [&] { return !Reaches(windowsName); });
+      Run(made->undo, made->undone);
     }
   }
 
@@ -46,7 +45,7 @@ class UnixSide {
   bool Link(const std::string& target, const std::string& link) {
     std::string unixLink = UnixPath(link);
     if (unixLink.empty()) return false;
-    made_.emplace_back(unixLink, link);
+    Remember("rm -f '" + unixLink + "'", [link] { return !Reaches(link); });
     return Run("ln -s '" + target + "' '" + unixLink + "'",
                [&] { return Reaches(link); });
   }
@@ -64,7 +63,7 @@ class UnixSide {
       if (used & (1u << (letter - 'a'))) continue;
       std::string device = std::string(prefix) + "/dosdevices/" + letter + ":";
       std::string root = std::string(1, letter) + ":\\";
-      made_.emplace_back(device, root);
+      Remember("rm -f '" + device + "'", [root] { return !Reaches(root); });
       if (Run("ln -s '" + unixFolder + "' '" + device + "'",
               [&] { return Reaches(root); })) {
         return letter;
@@ -73,6 +72,23 @@ class UnixSide {
       return 0;
     }
     return 0;
+  }
+
+  // A small file system of `kib` KiB in memory mounted on the empty
+  // Windows folder `folder`: a disk that fills up. False where mounting is
+  // not allowed (no root).
+  bool MountSmallDisk(const std::string& folder, int kib) {
+    std::string unixFolder = UnixPath(folder);
+    if (unixFolder.empty()) return false;
+    const std::string marker = folder + "\\mounted";
+    Remember("umount '" + unixFolder + "'", [marker] { return !Reaches(marker); });
+    if (Run("mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs '" + unixFolder +
+                "' && touch '" + unixFolder + "/mounted'",
+            [marker] { return Reaches(marker); }, 5000)) {
+      return true;
+    }
+    made_.pop_back();
+    return false;
   }
 
   // True when `name` opens (a device reports no attributes, but opens).
@@ -85,8 +101,9 @@ class UnixSide {
     return true;
   }
 
-  // Runs `command` with /bin/sh; true once `done` holds (within 20 s).
-  static bool Run(const std::string& command, const std::function<bool()>& done) {
+  // Runs `command` with /bin/sh; true once `done` holds (within the time).
+  static bool Run(const std::string& command, const std::function<bool()>& done,
+                  int timeoutMs = 20000) {
     std::string line = "/bin/sh -c \"" + command + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -97,7 +114,7 @@ class UnixSide {
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int waited = 0; waited < 20000; waited += 10) {
+    for (int waited = 0; waited < timeoutMs; waited += 10) {
       if (done()) return true;
       Sleep(10);
     }
@@ -105,7 +122,15 @@ class UnixSide {
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> made_;  // Unix name, Windows name
+  struct Made {
+    std::string undo;  // the command that removes it
+    std::function<bool()> undone;
+  };
+  void Remember(const std::string& undo, std::function<bool()> undone) {
+    made_.push_back(Made{undo, std::move(undone)});
+  }
+
+  std::vector<Made> made_;
 };
 
 }  // namespace testing_support

@@ -22,7 +22,7 @@ extern "C" int32_t __cdecl ProbeEntry(engine::EngineInterface* record) {
 // Tells which stand-in answered: its entry's answer.
 SCRIPT_FUNCTION(ProbeWhich, engine::kNothing) { return engine::UnscaledResult(PROBE_ANSWER) + arg1; }
 SCRIPT_FUNCTION(ProbeFindObject, engine::kNothing) {
-  return engine::AddressResult(engine::FindScriptObject(Name(arg1)));
+  return engine::AddressResult(engine::FindTypedScriptObject(Name(arg1)).address);
 }
 SCRIPT_FUNCTION(ProbeFindFunction, engine::kNothing) {
   return engine::AddressResult(engine::FindScriptFunction(Name(arg1)));
