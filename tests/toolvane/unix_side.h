@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "waiting.h"
+
 namespace testing_support {
 
 class UnixSide {
@@ -103,7 +105,7 @@ class UnixSide {
 
   // Runs `command` with /bin/sh; true once `done` holds (within the time).
   static bool Run(const std::string& command, const std::function<bool()>& done,
-                  int timeoutMs = 20000) {
+                  DWORD timeoutMs = kPatienceMs) {
     std::string line = "/bin/sh -c \"" + command + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -114,11 +116,7 @@ class UnixSide {
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-      if (done()) return true;
-      Sleep(10);
-    }
-    return false;
+    return WaitUntil(done, timeoutMs);
   }
 
  private:
