@@ -19,6 +19,7 @@ programs=(
   toolvane_files_bench.exe
   download_benchmark.sh
   local_highscore_benchmark.exe
+  ballkind_benchmark.exe
 )
 
 # The build keeps the warning setting it was configured with (changing it
@@ -49,7 +50,7 @@ for program in "${programs[@]}"; do
   esac
   # Rows to the table, everything else to stderr as it comes.
   if ! "${run[@]}" | while IFS= read -r line; do
-         line=${line%$'\r'}  # a Windows program's text output ends lines with CR LF
+         line=${line%$'\r'}  # a Windows program's text-mode line end
          if [[ "$line" == ROW$'\t'* ]]; then
            printf '%s\n' "${line#ROW$'\t'}" >>"$rows"
          else

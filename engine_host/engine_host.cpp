@@ -129,10 +129,6 @@ var* EngineHost::DefineVariable(const std::string& name, var initial, int count)
   return values;
 }
 
-var* EngineHost::DefineArray(const std::string& name, int count, var initial) {
-  return DefineVariable(name, initial, count);
-}
-
 void* EngineHost::DefineObject(const std::string& name, engine::ObjectType type,
                                int words) {
   return Add(name, type, words < 8 ? 8 : words).words.get();

@@ -40,7 +40,6 @@ class EngineHost {
   // A variable of `count` values (1..3: SKILL, more: array); returns the
   // address of its first value, which is what the plug-ins see.
   var* DefineVariable(const std::string& name, var initial = 0, int count = 1);
-  var* DefineArray(const std::string& name, int count, var initial = 0);
   void* DefineText(const std::string& name);
   void* DefineEntity(const std::string& name);
   void* DefineMaterial(const std::string& name);

@@ -16,7 +16,7 @@ void DefineGameObjects(EngineHost& engine) {
                            "bow_curr_panelball"}) {
     engine.DefineVariable(name);
   }
-  engine.DefineArray("bow_mark_array", 100, host::IntToVar(-99));
+  engine.DefineVariable("bow_mark_array", host::IntToVar(-99), 100);
 }
 
 void DefineScoreSheetObjects(EngineHost& engine, int markLength, int scoreLength) {

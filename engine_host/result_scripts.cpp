@@ -10,7 +10,7 @@ void DefineResultObjects(EngineHost& engine, int length) {
   engine.DefineVariable("bow_game_bonus");
   engine.DefineVariable("bow_game_level");
   engine.DefineVariable("level_unlock_score", 0, 3);
-  engine.DefineArray("level_unlock", 4);
+  engine.DefineVariable("level_unlock", 0, 4);
 }
 
 void DefineHighscoreObjects(EngineHost& engine, int length) {

@@ -1,5 +1,7 @@
 #include "highscore_strings.h"
 
+#include <cstdio>
+
 #include "script_values.h"
 
 namespace pinwork {
@@ -15,6 +17,18 @@ constexpr const char* kNames[kHighscoreColumns] = {
 
 engine::ScriptString* HighscoreString(int column) {
   return column < 0 || column >= kHighscoreColumns ? nullptr : bound[column];
+}
+
+void WriteRankColumn(int32_t page) {
+  engine::ScriptString* index = HighscoreString(kColumnIndex);
+  engine::CopyToString(index, "");
+  // The rank wraps like the unsigned print of 20 p + k.
+  const uint32_t first = static_cast<uint32_t>(page) * kRowsPerPage;
+  for (uint32_t k = 1; k <= kRowsPerPage; ++k) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%u\n", static_cast<unsigned>(first + k));
+    engine::AppendToString(index, line);
+  }
 }
 
 engine::var InitHighscoreStrings() {

@@ -19,8 +19,15 @@ enum HighscoreColumn {
   kHighscoreColumns
 };
 
+// Rows of a page, of the local list and of the online table alike.
+constexpr int kRowsPerPage = 20;
+
 // The bound string of a column, null before binding or when undefined.
 engine::ScriptString* HighscoreString(int column);
+
+// The rank column of page p (0 for the first): twenty lines, the ranks
+// 20 p + 1 to 20 p + 20 printed unsigned, whatever the page holds.
+void WriteRankColumn(int32_t page);
 
 engine::var InitHighscoreStrings();
 

@@ -2,13 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <iterator>
 #include <new>
+#include <string_view>
 
 #include "highscore_strings.h"
 #include "leading_number.h"
 #include "players.h"
 #include "safe_replace.h"
+#include "whole_file.h"
 #include "script_values.h"
 #include "xml_reader.h"
 
@@ -42,80 +43,44 @@ bool EndsInsideALine(const std::string& path) {
   return inside;
 }
 
-}  // namespace
-
-std::string FormatScoreLine(const ScoreLine& line) {
-  return "<data pn=\"" + EscapeXml(line.name) + "\" sc=\"" + EscapeXml(line.score) +
-         "\" sts=\"" + EscapeXml(line.strikes) + "\" sps=\"" + EscapeXml(line.spares) +
-         "\" st_p=\"" + EscapeXml(line.strikePercent) + "\">";
-}
-
-bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lines) {
-  const bool cutOff = !lines.empty() && EndsInsideALine(path);
-  std::FILE* file = std::fopen(path.c_str(), "a");  // text mode: CR LF line ends
+// Whether the file holds exactly `text` (its size is looked at first).
+bool Holds(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return false;
-  // The new lines start lines of their own, behind what was cut off.
-  bool written = !cutOff || std::fputs("\n", file) >= 0;
-  for (const ScoreLine& line : lines) {
-    const std::string text = FormatScoreLine(line) + "\n";
-    written = std::fputs(text.c_str(), file) >= 0 && written;
-  }
-  return std::fclose(file) == 0 && written;
+  bool same = std::fseek(file, 0, SEEK_END) == 0 &&
+              std::ftell(file) == static_cast<long>(text.size());
+  std::fclose(file);
+  std::string held;
+  return same && common::ReadWholeFile(path, &held) && held == text;
 }
 
-void LocalScoreList::Merge(const ScoreLine& line) {
-  LocalScoreEntry entry{};
-  CopyField(entry.name, line.name.c_str());
-  CopyField(entry.scoreText, line.score.c_str());
-  entry.score = LeadingNumber(entry.scoreText);
-  CopyField(entry.strikesText, line.strikes.c_str());
-  CopyField(entry.sparesText, line.spares.c_str());
-  CopyField(entry.strikePercentText, line.strikePercent.c_str());
-  if (entry.name[0] != '\0') {
-    auto found = findable_.find(entry.name);
-    if (found != findable_.end()) {
-      *found->second = entry;  // in place, even for a lower score
-      return;
-    }
-  }
-  Insert(entry);
+// The line layout both writers share, values escaped, with the line end.
+void AppendScoreLine(std::string& out, std::string_view name, std::string_view score,
+                     std::string_view strikes, std::string_view spares,
+                     std::string_view strikePercent, const char* lineEnd) {
+  out += "<data pn=\"";
+  AppendEscapedXml(out, name);
+  out += "\" sc=\"";
+  AppendEscapedXml(out, score);
+  out += "\" sts=\"";
+  AppendEscapedXml(out, strikes);
+  out += "\" sps=\"";
+  AppendEscapedXml(out, spares);
+  out += "\" st_p=\"";
+  AppendEscapedXml(out, strikePercent);
+  out += "\">";
+  out += lineEnd;
 }
 
-void LocalScoreList::Insert(const LocalScoreEntry& entry) {
-  bool behindUnnamed = false;
-  Position at = entries_.begin();
-  for (; at != entries_.end() && at->score >= entry.score; ++at) {
-    if (at == firstUnnamed_) behindUnnamed = true;
-  }
-  Position added = entries_.insert(at, entry);
-  if (behindUnnamed) return;  // no search reaches it
-  if (entry.name[0] != '\0') {
-    findable_[entry.name] = added;
-    return;
-  }
-  Position previous = firstUnnamed_;
-  firstUnnamed_ = added;
-  ForgetNamesFrom(std::next(added), previous);
-}
-
-void LocalScoreList::ForgetNamesFrom(Position from, Position to) {
-  for (Position p = from; p != to; ++p) {
-    auto found = findable_.find(p->name);
-    if (found != findable_.end() && found->second == p) findable_.erase(found);
-  }
-}
-
-void LocalScoreList::Clear() {
-  entries_.clear();
-  findable_.clear();
-  firstUnnamed_ = entries_.end();
-}
-
+// The plug-in's one list, empty at load.
 LocalScoreList& LocalScores() {
   static LocalScoreList list;
   return list;
 }
 
+// Merges the file's "data" elements into the list. False when the file is
+// there but could not be read, or the list could not grow: the file must
+// then not be rewritten from the list.
 bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
   try {
     switch (Probe(path)) {
@@ -123,7 +88,7 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
       case FileState::kUnreadable: return false;
       case FileState::kReadable: break;
     }
-    XmlReader reader(path, XmlLines::kOneElementALine);
+    XmlReader reader(path);
     if (!reader.IsOpen()) return false;  // gone or unreadable since the probe
     while (reader.Read()) {
       if (!reader.IsElement() || reader.Name() != "data") continue;
@@ -136,51 +101,59 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
   }
 }
 
+// Replaces the file with one line per named entry, in list order; the old
+// file stays as it was when the new one cannot be written whole. A file
+// that holds those lines already is left alone: reading a page costs no
+// flush to disk then.
 bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
-  return common::ReplaceFileSafely(path, [&list](std::FILE* out) {
-    try {
-      for (const LocalScoreEntry& entry : list.Entries()) {
-        if (entry.name[0] == '\0') continue;
-        const std::string text =
-            FormatScoreLine({entry.name, entry.scoreText, entry.strikesText,
-                             entry.sparesText, entry.strikePercentText}) +
-            "\r\n";  // the stream is binary; the file keeps text-mode line ends
-        if (std::fwrite(text.data(), 1, text.size(), out) != text.size()) return false;
-      }
-      return true;
-    } catch (const std::exception&) {
-      return false;
-    }
-  });
+  std::string text;
+  for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
+    if (entry->name[0] == '\0') continue;
+    // Written in binary; the file keeps text-mode line ends.
+    AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText, entry->sparesText,
+                    entry->strikePercentText, "\r\n");
+  }
+  if (Holds(path, text)) return true;
+  return common::ReplaceFileContentsSafely(path, text);
 }
 
 int32_t PageCount(size_t entries) {
   return static_cast<int32_t>((entries + kRowsPerPage - 1) / kRowsPerPage);
 }
 
+// Page p of the list into the six high-score strings.
 void WriteScorePage(const LocalScoreList& list, int32_t page) {
-  const std::list<LocalScoreEntry>& entries = list.Entries();
   const uint64_t skip = page > 0 ? static_cast<uint64_t>(page) * kRowsPerPage : 0;
-  if (skip >= entries.size()) return;  // the strings keep their text
-  auto entry = std::next(entries.begin(), static_cast<std::ptrdiff_t>(skip));
+  if (skip >= list.Size()) return;  // the strings keep their text
+  LocalScoreList::Cursor entry = list.From(static_cast<size_t>(skip));
   for (int column = 0; column < kHighscoreColumns; ++column) {
     engine::CopyToString(HighscoreString(column), "");
   }
-  for (uint32_t row = 0; row < kRowsPerPage; ++row) {
-    if (entry != entries.end()) {
-      AppendLine(kColumnName, entry->name);
-      AppendLine(kColumnScore, entry->scoreText);
-      AppendLine(kColumnStrikes, entry->strikesText);
-      AppendLine(kColumnSpares, entry->sparesText);
-      AppendLine(kColumnStrikePercent, entry->strikePercentText);
-      ++entry;
-    }
-    // The rank wraps like the unsigned print of 20 * page + row + 1.
-    const uint32_t rank = static_cast<uint32_t>(page) * kRowsPerPage + row + 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(rank));
-    AppendLine(kColumnIndex, text);
+  for (int row = 0; row < kRowsPerPage && !entry.AtEnd(); ++row, entry.Next()) {
+    AppendLine(kColumnName, entry->name);
+    AppendLine(kColumnScore, entry->scoreText);
+    AppendLine(kColumnStrikes, entry->strikesText);
+    AppendLine(kColumnSpares, entry->sparesText);
+    AppendLine(kColumnStrikePercent, entry->strikePercentText);
   }
+  WriteRankColumn(page);
+}
+
+}  // namespace
+
+bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lines) {
+  const bool cutOff = !lines.empty() && EndsInsideALine(path);
+  std::FILE* file = std::fopen(path.c_str(), "a");  // text mode: CR LF line ends
+  if (file == nullptr) return false;
+  // The new lines start lines of their own, behind what was cut off.
+  bool written = !cutOff || std::fputs("\n", file) >= 0;
+  for (const ScoreLine& line : lines) {
+    std::string text;
+    AppendScoreLine(text, line.name, line.score, line.strikes, line.spares, line.strikePercent,
+                    "\n");
+    written = std::fputs(text.c_str(), file) >= 0 && written;
+  }
+  return std::fclose(file) == 0 && written;
 }
 
 engine::var ReadLocalHighscore() {

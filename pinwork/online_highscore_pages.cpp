@@ -1,6 +1,5 @@
 // Pages of the online high-score table: read into the HighscoreStrings, the
 // top-ten lists, the date and the page count, and cached for reuse.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,18 +34,6 @@ void AppendLine(ScriptString* string, std::string_view text) {
 }
 
 ScriptString* Column(HighscoreColumn column) { return HighscoreString(column); }
-
-// Twenty rank lines, whatever the number of entries on the page.
-void WriteRankIndex(int32_t page) {
-  ScriptString* index = Column(kColumnIndex);
-  Empty(index);
-  uint32_t first = static_cast<uint32_t>(page) * kEntriesPerPage;
-  for (uint32_t k = 1; k <= kEntriesPerPage; ++k) {
-    char line[16];
-    std::snprintf(line, sizeof line, "%u\n", static_cast<unsigned>(first + k));
-    AppendToString(index, line);
-  }
-}
 
 struct TopTen {
   ScriptString* names;
@@ -100,7 +87,7 @@ engine::var WriteOnlineHighscore(ScriptString* text, engine::var time, engine::v
                       TextOf(Column(kColumnStrikes)), TextOf(Column(kColumnSpares)),
                       TextOf(Column(kColumnStrikePercent))};
   cache.Store(number, now, columns);
-  WriteRankIndex(number);
+  WriteRankColumn(number);
   return kDone;
 }
 
@@ -114,7 +101,7 @@ engine::var GetPageBuffer(engine::var time, engine::var page) {
   CopyToString(Column(kColumnStrikes), cached->strikesColumn);
   CopyToString(Column(kColumnSpares), cached->sparesColumn);
   CopyToString(Column(kColumnStrikePercent), cached->strikePercentColumn);
-  WriteRankIndex(number);
+  WriteRankColumn(number);
   return kDone;
 }
 

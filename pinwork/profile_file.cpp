@@ -64,16 +64,22 @@ void BuildRecord(Record& record) {
   }
 }
 
-void RestoreRecord(const uint8_t* record) {
+// Restores each value that lies whole in the first `size` bytes of the
+// record: a profile cut short keeps the progress that it still holds, so
+// that the next save does not drop it.
+void RestoreRecord(const uint8_t* record, size_t size) {
+  auto holds = [size](size_t at) { return at + 4 <= size; };
   if (engine::var* levels = engine::FindVariable("level_unlock")) {
-    for (int k = 0; k < kLevels; ++k) {
+    for (int k = 0; k < kLevels && holds(kLevelUnlockAt + 4 * k); ++k) {
       levels[k] = engine::IntToVar(GetInt(record, kLevelUnlockAt + 4 * k));
     }
   }
   if (engine::var* balls = engine::FindVariable("ball_unlock")) {
-    for (int k = 0; k < kBalls; ++k) balls[k] = engine::var::FromBits(GetInt(record, kBallUnlockAt + 4 * k));
+    for (int k = 0; k < kBalls && holds(kBallUnlockAt + 4 * k); ++k) {
+      balls[k] = engine::var::FromBits(GetInt(record, kBallUnlockAt + 4 * k));
+    }
   }
-  engine::WriteInt("bow_game_bonus", GetInt(record, kGameBonusAt));
+  if (holds(kGameBonusAt)) engine::WriteInt("bow_game_bonus", GetInt(record, kGameBonusAt));
 }
 
 }  // namespace
@@ -100,10 +106,11 @@ engine::var ReadProfile(const engine::ScriptString* file) {
   std::FILE* stream = std::fopen(engine::StringText(file), "rb");
   if (stream == nullptr) return engine::kNothing;
   uint8_t stored[kProfileSize];
-  size_t read = std::fread(stored, 1, kProfileSize, stream);
+  const size_t read = std::fread(stored, 1, kProfileSize, stream);
+  const bool failed = std::ferror(stream) != 0;
   std::fclose(stream);
-  if (read < kProfileSize) return engine::kNothing;
-  RestoreRecord(ComplementBytes(stored, kProfileSize).data());
+  if (failed) return engine::kNothing;
+  RestoreRecord(ComplementBytes(stored, read).data(), read);
   return engine::kNothing;
 }
 

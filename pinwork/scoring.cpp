@@ -1,6 +1,6 @@
 #include "scoring.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "players.h"
 #include "script_values.h"
@@ -85,14 +85,22 @@ engine::var ProcessBall() {
   }
 
   if (engine::var* array = engine::FindVariable("bow_mark_array")) {
-    const char* smallScore = p == 0 ? "player1_smallscore_str" : "player2_smallscore_str";
+    int scored = -1;  // the last frame with a score
     for (int k = 0; k < kFrames; ++k) {
       const int32_t s = VarToInt(array[k * kFrameSlots + kScoreSlot]);
       record->marks[k][kScoreSlot] = s;
       if (s == kNoValue) continue;
-      CopyField(record->scoreTexts[k], Decimal(s).c_str());
-      const std::string line = std::string(record->name) + ": " + record->scoreTexts[k];
-      engine::CopyToNamedString(smallScore, line.c_str());
+      char text[12] = {};
+      std::to_chars(text, text + sizeof text - 1, s);
+      CopyField(record->scoreTexts[k], text);
+      scored = k;
+    }
+    // The small score line ends showing the last scored frame: written
+    // once, with its string looked up once.
+    if (scored >= 0) {
+      const std::string line = std::string(record->name) + ": " + record->scoreTexts[scored];
+      engine::CopyToNamedString(p == 0 ? "player1_smallscore_str" : "player2_smallscore_str",
+                                line.c_str());
     }
   }
 

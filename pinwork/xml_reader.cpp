@@ -5,26 +5,39 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "damaged_markup.h"
 #include "whole_file.h"
 
 namespace pinwork {
 namespace {
 
+// How irrXML lays a text that opens with a UTF-16 or UTF-32 byte order mark
+// over its bytes: code units behind the mark, each read as its lowest byte.
+struct WideText {
+  size_t mark;
+  size_t width;
+  bool bigEndian;
+  size_t CharacterByte(size_t unit) const { return mark + unit * width + (bigEndian ? width - 1 : 0); }
+};
+
 // The file's bytes as irrXML reads them. irrXML takes a zero byte for the end
 // of the text, so a stray one would hide every line behind it: zero bytes
-// become blanks, except in a text that irrXML reads as UTF-16 or UTF-32 (it
-// opens with their byte order mark), where they are part of the characters.
+// become blanks, except in a text that irrXML reads as UTF-16 or UTF-32,
+// where they are part of the characters. Damaged markup is blanked, so that
+// it hides no line behind it.
 class FileBytes : public irr::io::IFileReadCallBack {
  public:
-  FileBytes(const std::string& path, XmlLines lines)
+  explicit FileBytes(const std::string& path)
       : complete_(common::ReadWholeFile(path, &bytes_)) {
-    if (complete_ && !WideText()) {
-      for (char& c : bytes_) {
-        if (c == '\0') c = ' ';
-      }
-      if (lines == XmlLines::kOneElementALine) BlankTagsLeftOpen();
+    if (!complete_) return;
+    if (const std::optional<WideText> wide = Wide()) {
+      BlankDamagedUnits(*wide);
+      return;
     }
+    std::replace(bytes_.begin(), bytes_.end(), '\0', ' ');
+    BlankDamagedMarkup(bytes_);
   }
 
   // False when the file could not be opened or read to its end.
@@ -42,27 +55,37 @@ class FileBytes : public irr::io::IFileReadCallBack {
   bool StartsWith(const char* mark, size_t length) const {
     return bytes_.size() >= length && bytes_.compare(0, length, mark, length) == 0;
   }
-  // Blanks each line's last tag when no ">" follows it on its line.
-  void BlankTagsLeftOpen() {
-    size_t open = std::string::npos;  // the line's last "<" not yet closed
-    for (size_t i = 0; i <= bytes_.size(); ++i) {
-      const char c = i < bytes_.size() ? bytes_[i] : '\n';
-      if (c == '<') {
-        open = i;
-      } else if (c == '>') {
-        open = std::string::npos;
-      } else if (c == '\n') {
-        if (open != std::string::npos) {
-          std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(open),
-                    bytes_.begin() + static_cast<std::ptrdiff_t>(i), ' ');
-        }
-        open = std::string::npos;
-      }
-    }
+  // The marks in the order irrXML tests them.
+  std::optional<WideText> Wide() const {
+    if (StartsWith("\0\0\xfe\xff", 4)) return WideText{4, 4, true};
+    if (StartsWith("\xff\xfe\0\0", 4)) return WideText{4, 4, false};
+    if (StartsWith("\xfe\xff", 2)) return WideText{2, 2, true};
+    if (StartsWith("\xff\xfe", 2)) return WideText{2, 2, false};
+    return std::nullopt;
   }
-  bool WideText() const {
-    return StartsWith("\xff\xfe", 2) || StartsWith("\xfe\xff", 2) ||
-           StartsWith("\0\0\xfe\xff", 4);
+  // The characters as irrXML reads them (a unit that the file cuts short is
+  // padded with zeros) up to the first zero; a damaged node's units become
+  // blanks.
+  void BlankDamagedUnits(const WideText& wide) {
+    std::string text;
+    for (size_t unit = 0;; ++unit) {
+      const size_t at = wide.CharacterByte(unit);
+      if (wide.mark + unit * wide.width >= bytes_.size() || at >= bytes_.size() ||
+          bytes_[at] == '\0') {
+        break;
+      }
+      text += bytes_[at];
+    }
+    const std::string read = text;
+    BlankDamagedMarkup(text);
+    for (size_t unit = 0; unit < text.size(); ++unit) {
+      if (text[unit] == read[unit]) continue;
+      const size_t first = wide.mark + unit * wide.width;
+      const size_t last = std::min(first + wide.width, bytes_.size());  // a unit cut short
+      std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(first),
+                bytes_.begin() + static_cast<std::ptrdiff_t>(last), '\0');
+      bytes_[wide.CharacterByte(unit)] = ' ';
+    }
   }
 
   std::string bytes_;
@@ -72,8 +95,8 @@ class FileBytes : public irr::io::IFileReadCallBack {
 
 }  // namespace
 
-XmlReader::XmlReader(const std::string& path, XmlLines lines) {
-  FileBytes file(path, lines);
+XmlReader::XmlReader(const std::string& path) {
+  FileBytes file(path);
   if (file.Complete()) reader_ = irr::io::createIrrXMLReader(&file, false);
 }
 
@@ -100,19 +123,23 @@ std::string XmlReader::Attribute(const char* name) const {
   return value == nullptr ? "" : value;
 }
 
-std::string EscapeXml(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
+void AppendEscapedXml(std::string& out, std::string_view text) {
   for (char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&apos;"; break;
-      default: escaped += c;
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
     }
   }
+}
+
+std::string EscapeXml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  AppendEscapedXml(escaped, text);
   return escaped;
 }
 

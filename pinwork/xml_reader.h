@@ -2,11 +2,13 @@
 // and the configuration file), over irrXML: step through the nodes, read
 // element names, attribute values by name and text nodes. Elements that are
 // never closed are accepted; a tag that the end of the file cuts off is no
-// element. The five predefined entities are decoded.
+// element, and damaged markup hides no line behind it (damaged_markup.h).
+// The five predefined entities are decoded.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace irr {
 namespace io {
@@ -18,18 +20,9 @@ class IIrrXMLReader;
 
 namespace pinwork {
 
-// How a file lays its elements over its lines.
-enum class XmlLines {
-  kFree,             // an element may span lines
-  kOneElementALine,  // a tag left open at a line's end was cut off there
-};
-
 class XmlReader {
  public:
-  // With kOneElementALine a tag still open at the end of its line (a write
-  // that failed part-way) is skipped, so that it cannot swallow the lines
-  // behind it.
-  explicit XmlReader(const std::string& path, XmlLines lines = XmlLines::kFree);
+  explicit XmlReader(const std::string& path);
   ~XmlReader();
   XmlReader(const XmlReader&) = delete;
   XmlReader& operator=(const XmlReader&) = delete;
@@ -50,6 +43,7 @@ class XmlReader {
 };
 
 // Text with the five predefined XML entities written for & < > " '.
-std::string EscapeXml(const std::string& text);
+std::string EscapeXml(std::string_view text);
+void AppendEscapedXml(std::string& out, std::string_view text);
 
 }  // namespace pinwork

@@ -4,6 +4,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 deps="$here/.deps"
+source "$here/scripts/apt-archive.sh"
+source "$here/scripts/i386-route.sh"
 
 packages=(g++-mingw-w64-i686 wine wine32:i386 xvfb cmake ninja-build googletest
           dpkg-dev python3 g++
@@ -34,19 +36,17 @@ if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches_sum" ]; then
   echo "setup: fetching irrXML from Debian's irrlicht sources"
   rm -rf "$deps/irrlicht-download" "$irr"
   mkdir -p "$deps/irrlicht-download" "$irr"
-  list="$deps/irrlicht-download/sources.list"
-  echo "deb-src http://deb.debian.org/debian bookworm main" >"$list"
-  apt_opts=(-o "Dir::Etc::sourcelist=$list" -o "Dir::Etc::sourceparts=-"
-            -o "Dir::State::Lists=$deps/irrlicht-download/lists"
-            -o "APT::Sandbox::User=root")
-  mkdir -p "$deps/irrlicht-download/lists/partial"
-  apt-get "${apt_opts[@]}" update -qq
+  private_apt "$deps/irrlicht-download" deb-src @
+  orig=$(cd "$deps/irrlicht-download" &&
+           apt-get "${APT_OPTS[@]}" source --print-uris -qq irrlicht |
+           awk '$2 ~ /\.orig\.tar\./ { print $2 }')
+  [ -n "$orig" ] || { echo "setup: apt names no irrlicht source tarball" >&2; exit 1; }
   (cd "$deps/irrlicht-download" &&
-     apt-get "${apt_opts[@]}" source --download-only -qq irrlicht)
-  orig=$(ls "$deps"/irrlicht-download/irrlicht_*.orig.tar.* | head -n 1)
+     apt-get "${APT_OPTS[@]}" source --download-only -qq irrlicht)
   mkdir -p "$deps/irrlicht-download/src"
-  tar -xf "$orig" -C "$deps/irrlicht-download/src"
-  top=$(ls -d "$deps"/irrlicht-download/src/*/ | head -n 1)
+  # The tarball holds one top folder: drop it rather than guess its name.
+  tar -xf "$deps/irrlicht-download/$orig" --strip-components=1 -C "$deps/irrlicht-download/src"
+  top="$deps/irrlicht-download/src"
   cp "$top/source/Irrlicht/irrXML.cpp" "$top/source/Irrlicht/CXMLReaderImpl.h" "$irr/"
   for h in irrXML.h irrString.h irrArray.h irrTypes.h irrAllocator.h heapsort.h \
            fast_atof.h irrMath.h IrrCompileConfig.h; do
@@ -57,4 +57,39 @@ if [ "$(cat "$irr/.ready" 2>/dev/null)" != "$patches_sum" ]; then
   done
   echo "$patches_sum" >"$irr/.ready"
   rm -rf "$deps/irrlicht-download"
+fi
+
+# qemu-user for the i386 side where the kernel runs no 32-bit code (or
+# FORCE_QEMU=1 asks for that route): the release's backports carry a series
+# that keeps Wine's address reservations, far faster than the release's own.
+# Only the emulator is unpacked into .deps; nothing is installed.
+reason=$(i386_qemu_reason)
+if [ -z "$reason" ]; then
+  echo "setup: i386 programs run natively"
+else
+  echo "setup: i386 programs run through qemu-user ($reason)"
+  if [ ! -x "$i386_qemu" ] || [ ! -f "$i386_binfmt_conf" ]; then
+    download="$deps/qemu-download"
+    rm -rf "$download" "$i386_qemu_root"
+    mkdir -p "$download" "$i386_qemu_root"
+    private_apt "$download" deb @-backports @
+    # Backports first; a release without them carries its own.
+    qemu_deb=""
+    for wanted in "qemu-user/$(release_codename)-backports" qemu-user; do
+      qemu_deb=$(cd "$download" &&
+                   apt-get "${APT_OPTS[@]}" download --print-uris -qq "$wanted" 2>/dev/null |
+                   awk '{ print $2 }') && [ -n "$qemu_deb" ] && break
+    done
+    [ -n "$qemu_deb" ] || { echo "setup: apt offers no qemu-user" >&2; exit 1; }
+    (cd "$download" && apt-get "${APT_OPTS[@]}" download -qq "$wanted")
+    dpkg-deb --fsys-tarfile "$download/$qemu_deb" |
+      tar -x -C "$i386_qemu_root" ./usr/bin/qemu-i386 ./usr/share/qemu/binfmt.d/qemu-i386.conf
+    rm -rf "$download"
+  fi
+  # Only a program that runs under qemu traces its calls for QEMU_STRACE.
+  trace=$("$here/scripts/with-i386.sh" env QEMU_STRACE=1 /lib/ld-linux.so.2 --version 2>&1 >/dev/null)
+  if ! grep -q 'exit_group(0)' <<<"$trace"; then
+    echo "setup: i386 programs do not reach qemu-user through binfmt_misc" >&2
+    exit 1
+  fi
 fi

@@ -7,5 +7,7 @@ build="${BUILD_DIR:-$here/build}"
 bash "$here/scripts/build.sh"
 # The parsers of outside text, natively under the sanitizers.
 bash "$here/scripts/native-check.sh"
+# A test without a limit of its own gets one that fits the emulated route
+# too, so that a hung Wine program fails instead of stalling the run.
 bash "$here/scripts/with-display.sh" "$build/wineprefix" \
-  ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "$@"
+  ctest --test-dir "$build" --output-on-failure --timeout 600 -j"$(nproc)" "$@"

@@ -3,6 +3,8 @@
 # headless runs from hanging: no crash dialog, unmanaged windows, the null
 # graphics driver when there is no display.
 set -euo pipefail
+[ -n "${PINWORK_I386_ROUTE:-}" ] ||
+  exec "$(dirname "$0")/with-i386.sh" bash "$0" "$@"
 prefix=$1
 xdg=${2:-}
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

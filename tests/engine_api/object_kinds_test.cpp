@@ -24,7 +24,7 @@ class ObjectKindsTest : public PluginTest,
 // pointer and length, aimed at a buffer of the test's own.
 TEST_P(ObjectKindsTest, TextForAStringIsNotWrittenThroughAVariable) {
   std::vector<char> buffer(64, '#');
-  var* values = host->DefineArray(GetParam().stringName, 5, IntToVar(7));
+  var* values = host->DefineVariable(GetParam().stringName, IntToVar(7), 5);
   values[3] = Arg(buffer.data());
   values[4] = static_cast<var>(buffer.size());
   Call(GetParam().function);

@@ -86,7 +86,7 @@ class BindingLayer : public ::testing::Test {
 };
 
 TEST_F(BindingLayer, VariablesGiveTheirFirstValueOtherObjectsThemselves) {
-  var* array = engine.DefineArray("some_array", 100);
+  var* array = engine.DefineVariable("some_array", 0, 100);
   var* skill = engine.DefineVariable("some_skill", 0, 3);
   void* text = engine.DefineText("some_text");
   void* entity = engine.DefineEntity("some_entity");

@@ -249,7 +249,49 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"cut in an end tag", CONFIG_LINE "</name", 3072, "old1"},
         DamagedCase{"cut in a definition", CONFIG_LINE "<?xml", 3072, "old1"},
         DamagedCase{"names first", "<name player1=\"Cy\">\r\n<config soundvol=\"4\"", k9,
+                    "Cy"},
+        DamagedCase{"a tag left open before the names",
+                    "<config soundvol=\"3\" musicvol=\"4\"\r\n<name player1=\"Cy\">", k9, "Cy"},
+        DamagedCase{"a lost quote before the names",
+                    "<config soundvol=\"3>\r\n<name player1=\"Cy\">", k9, "Cy"},
+        DamagedCase{"an open comment before the names", "<!-- saved\r\n<name player1=\"Cy\">",
+                    k9, "Cy"},
+        DamagedCase{"an overlapping CDATA before the names",
+                    "<![CDATA]]>\r\n" CONFIG_LINE "<name player1=\"Cy\">", 3072, "Cy"},
+        DamagedCase{"an element over two lines",
+                    "<config soundvol=\"3\"\r\n musicvol=\"4\">\r\n<name player1=\"Cy\">", 3072,
                     "Cy"}));
+
+// What a damaged part of the file hid from the load is not what the next
+// save writes: the names behind a line left open come back and stay.
+TEST_F(ConfigFileTest, SaveAfterADamagedFileKeepsTheSettingsBehindTheDamage) {
+  WriteWholeFile("prefs\\config.dat",
+                 "<config soundvol=\"3\" musicvol=\"4\"\r\n<name player1=\"Cy\" player2=\"Di\">");
+  SetAll(k9, k9, k9, k9, "old1", "old2");
+  Call("DLLload_config");
+  Call("DLLsave_config");
+  EXPECT_NE(File().find("<name player1=\"Cy\" player2=\"Di\">"), std::string::npos) << File();
+}
+
+// Byte order marks with too few bytes behind them (the native check's
+// sanitizer sees any step past the block): a mark alone is an empty file,
+// and a last code unit cut short is padded with zeros.
+TEST_F(ConfigFileTest, ByteOrderMarksWithTooFewBytesBehindThemChangeNothing) {
+  const std::string files[] = {
+      "\xff\xfe", "\xfe\xff", std::string("\xff\xfe\0\0", 4), std::string("\0\0\xfe\xff", 4),
+      std::string("\xff\xfe\0\0<", 5), std::string("\0\0\xfe\xff\0\0", 6),
+      // Large, so that a conversion running past the block meets other memory.
+      std::string("\0\0\xfe\xff", 4) + std::string(2300001, 'a'),
+      "\xff\xfe" + std::string(2300001, 'a')};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file.size());
+    WriteWholeFile("prefs\\config.dat", file);
+    SetAll(k9, k9, k9, k9, "old1", "old2");
+    Call("DLLload_config");
+    EXPECT_EQ(Value("bow_sound_vol"), k9);
+    EXPECT_EQ(host->Text("b_player1_name"), "old1");
+  }
+}
 
 // A configuration file too large for the memory left: the call gives up and
 // changes nothing, instead of failing into the engine.

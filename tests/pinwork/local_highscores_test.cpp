@@ -160,6 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                   Line("A", 200)},
         MergeCase{"UnclosedEndTagAtTheEnd", Line("A", 200) + "</dat", "A\n", "200\n",
                   Line("A", 200)},
+        MergeCase{"CdataEndOverlappingItsStartHidesNoLine",
+                  Line("A", 200) + "<![CDATA]]>\r\n" + Line("B", 150) + "<![CDAT]]>\r\n" +
+                      Line("C", 90),
+                  "A\nB\nC\n", "200\n150\n90\n", Line("A", 200) + Line("B", 150) + Line("C", 90)},
+        MergeCase{"OpenCommentOrSectionInsideTheFileHidesNoLine",
+                  Line("A", 200) + "<!-- x\r\n" + Line("B", 150) + "<![CDATA[ y\r\n" +
+                      Line("C", 90) + "<! z\r\n" + Line("D", 80) + "<!-- w >\r\n" + Line("E", 70),
+                  "A\nB\nC\nD\nE\n", "200\n150\n90\n80\n70\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80) + Line("E", 70)},
+        MergeCase{"LostQuoteOrAngleHidesNoLine",
+                  Line("A", 200) + "<data pn=\"X sc=\"5\">\r\n" + Line("B", 150) +
+                      "<data pn=\"Y\" sc=\"6\"\r\n" + Line("C", 90) + "<?xml \r\n" + Line("D", 80) +
+                      "</data\r\n" + Line("E", 70),
+                  "A\nB\nC\nD\nE\n", "200\n150\n90\n80\n70\n",
+                  Line("A", 200) + Line("B", 150) + Line("C", 90) + Line("D", 80) + Line("E", 70)},
+        MergeCase{"WellMarkedCommentAroundALineHidesIt",
+                  Line("A", 200) + "<!--\r\n" + Line("B", 150) + "-->\r\n" + Line("C", 90),
+                  "A\nC\n", "200\n90\n", Line("A", 200) + Line("C", 90)},
+        MergeCase{"Utf16LineLeftOpenHidesNoLine",
+                  Utf16(Line("A", 10) + "<data pn=\"X\r\n" + Line("B", 20)), "B\nA\n",
+                  "20\n10\n", Line("B", 20) + Line("A", 10)},
         MergeCase{"CommentsTooShortForATextAreSkipped",
                   Line("A", 10) + "<!x>" + "<!-->" + "<!>\r\n" + Line("B", 20), "B\nA\n",
                   "20\n10\n", Line("B", 20) + Line("A", 10)},
@@ -169,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "B\nA\nC D\n", "20\n10\n5\n",
                   Line("B", 20) + Line("A", 10) +
                       "<data pn=\"C D\" sc=\"5\" sts=\"\" sps=\"\" st_p=\"\">\r\n"},
+        MergeCase{"ByteOrderMarkAloneIsAnEmptyFile", "\xff\xfe", "", "", ""},
+        MergeCase{"Utf32TextCutShortOfAUnitIsPadded",
+                  std::string("\xff\xfe\0\0<\0\0\0d\0\0\0", 12) + "a", "", "", ""},
+        MergeCase{"Utf16TextWithAnOddLastByteIsPadded", Utf16(Line("A", 10)) + "<", "A\n",
+                  "10\n", Line("A", 10)},
         MergeCase{"Utf16TextKeepsItsZeroBytes", Utf16(Line("A", 10) + Line("B", 20)),
                   "B\nA\n", "20\n10\n", Line("B", 20) + Line("A", 10)},
         MergeCase{"HugeValuesAreCutToTheirFields",
@@ -411,6 +437,56 @@ TEST_F(LocalHighscoreTest, GamesAppendAndEveryReadKeepsOneLinePerName) {
   }
   EXPECT_EQ(MaxPage(), IntToVar(1));
   EXPECT_EQ(Scores(), Line("Anna", 102, 0, 0, 0));
+}
+
+// Thousands of lines of a few hundred names, scores rising and falling in
+// place and unnamed lines among them: the list's order is the one that the
+// merge rules give when followed entry by entry.
+TEST_F(LocalHighscoreTest, LongFilesKeepTheMergeOrder) {
+  struct Entry {
+    std::string name;
+    int score;
+  };
+  std::vector<Entry> model;  // the rules, walked entry by entry
+  auto merge = [&model](const std::string& name, int score) {
+    if (!name.empty()) {
+      for (Entry& entry : model) {
+        if (entry.name.empty()) break;
+        if (entry.name == name) {
+          entry.score = score;
+          return;
+        }
+      }
+    }
+    auto at = model.begin();
+    while (at != model.end() && at->score >= score) ++at;
+    model.insert(at, {name, score});
+  };
+  uint32_t state = 7;
+  auto next = [&state](uint32_t range) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 8) % range);
+  };
+  std::string file;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = next(400) == 0 ? "" : "N" + std::to_string(next(i < 1500 ? 2000 : 300));
+    const int score = next(301);
+    file += Line(name, score);
+    merge(name, score);
+  }
+  WriteScores(file);
+  Read();
+  std::string expected;
+  for (const Entry& entry : model) {
+    if (!entry.name.empty()) expected += Line(entry.name, entry.score);
+  }
+  EXPECT_EQ(Scores(), expected);
+  EXPECT_EQ(MaxPage(), IntToVar(static_cast<int>((model.size() + 19) / 20)));
+  const int last = static_cast<int>((model.size() - 1) / 20);
+  Page(last);
+  std::string names;
+  for (size_t i = static_cast<size_t>(last) * 20; i < model.size(); ++i) names += model[i].name + "\n";
+  EXPECT_EQ(Names(), names);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class MouseInputTest : public PluginTest {
     PluginTest::SetUp();
     ShowEngineWindow(800, 600);
     vec = host->DefineVariable("mouse_vec", 0, 3);
-    rect = host->DefineArray("win_rec", 4);
+    rect = host->DefineVariable("win_rec", 0, 4);
   }
   void TearDown() override {
     Call("DLLFreeDirectInput");

@@ -16,8 +16,8 @@ class ProfileFileTest : public PluginTest {
  protected:
   void SetUp() override {
     PluginTest::SetUp();
-    levels = host->DefineArray("level_unlock", 4);
-    balls = host->DefineArray("ball_unlock", 12);
+    levels = host->DefineVariable("level_unlock", 0, 4);
+    balls = host->DefineVariable("ball_unlock", 0, 12);
     host->DefineVariable("bow_game_bonus");
     host->DefineString("b_player1_name", "", 64);
     host->DefineString("b_player2_pname", "", 64);
@@ -114,16 +114,11 @@ TEST_F(ProfileFileTest, RoundTripRestoresUnlocksAndBonus) {
   EXPECT_EQ(host->Text("b_player1_name"), "Other") << "the reader leaves the names";
 }
 
-TEST_F(ProfileFileTest, ReaderNeedsAllHundredTwentyEightBytes) {
+TEST_F(ProfileFileTest, ReaderTakesTheFirstHundredTwentyEightBytes) {
   std::string plain(128, '\0');
   plain[88] = 7;  // bonus 7
   std::string stored;
   for (char c : plain) stored += static_cast<char>(~c);
-
-  WriteWholeFile(folder.File("player.pro"), stored.substr(0, 127));
-  Bonus() = 99;
-  Read();
-  EXPECT_EQ(Bonus(), 99) << "127 bytes change nothing";
 
   WriteWholeFile(folder.File("player.pro"), stored + std::string(72, '\x12'));
   Read();
@@ -136,6 +131,45 @@ TEST_F(ProfileFileTest, ReaderNeedsAllHundredTwentyEightBytes) {
   Read();
   EXPECT_EQ(Bonus(), 99);
 }
+
+struct ShortProfileCase {
+  size_t size;
+  int levels;  // values restored from the front of each array
+  int balls;
+  bool bonus;
+};
+
+class ShortProfileTest : public ProfileFileTest,
+                         public ::testing::WithParamInterface<ShortProfileCase> {};
+
+// A profile cut short restores every value that it holds whole and leaves
+// the others, so that the next save keeps the progress it still holds.
+TEST_P(ShortProfileTest, RestoresTheValuesItHoldsWhole) {
+  const ShortProfileCase& c = GetParam();
+  for (int k = 0; k < 4; ++k) levels[k] = IntToVar(k + 1);
+  for (int k = 0; k < 12; ++k) balls[k] = 100 + k;
+  Bonus() = IntToVar(7);
+  Write();
+  const std::string whole = ReadWholeFile(folder.File("player.pro"));
+  for (int k = 0; k < 4; ++k) levels[k] = 99;
+  for (int k = 0; k < 12; ++k) balls[k] = 99;
+  Bonus() = 99;
+  WriteWholeFile(folder.File("player.pro"), whole.substr(0, c.size));
+  Read();
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(levels[k], k < c.levels ? IntToVar(k + 1) : 99) << k;
+  for (int k = 0; k < 12; ++k) EXPECT_EQ(balls[k], k < c.balls ? 100 + k : 99) << k;
+  EXPECT_EQ(Bonus(), c.bonus ? IntToVar(7) : 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ShortProfileTest,
+                         ::testing::Values(ShortProfileCase{0, 0, 0, false},
+                                           ShortProfileCase{27, 0, 0, false},
+                                           ShortProfileCase{28, 1, 0, false},
+                                           ShortProfileCase{43, 4, 0, false},
+                                           ShortProfileCase{44, 4, 1, false},
+                                           ShortProfileCase{91, 4, 12, false},
+                                           ShortProfileCase{92, 4, 12, true},
+                                           ShortProfileCase{127, 4, 12, true}));
 
 TEST_F(ProfileFileTest, FailedWritesLeaveTheOldProfile) {
   host->SetText("profile_file", folder.File("no_such_folder\\player.pro"));

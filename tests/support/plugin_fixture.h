@@ -29,8 +29,17 @@ class PluginTest : public ::testing::Test {
   }
   // The address of an object as a script argument.
   static int32_t Arg(const void* object) { return reinterpret_cast<int32_t>(object); }
+  // A STRING argument of its own holding `text`, in a buffer of `length`
+  // bytes (by default just the text and its zero).
+  int32_t Text(const std::string& text, int32_t length = 0) {
+    const int32_t size = length > 0 ? length : static_cast<int32_t>(text.size() + 1);
+    return Arg(host->DefineString("arg" + std::to_string(++arguments_), text, size));
+  }
 
   std::unique_ptr<host::EngineHost> host;
+
+ private:
+  int arguments_ = 0;
 };
 
 // A folder of its own under the system's temporary folder, removed with

@@ -22,9 +22,7 @@ class ToolvaneFileTest : public PluginTest {
   }
 
   // A script STRING holding `text`, as a call argument.
-  int32_t Str(const std::string& text, int32_t length = 600) {
-    return Arg(host->DefineString("arg_" + std::to_string(++strings_), text, length));
-  }
+  int32_t Str(const std::string& text, int32_t length = 600) { return Text(text, length); }
   std::string Received1() const { return host->Text("DllReceiveStr1"); }
   std::string Received2() const { return host->Text("DllReceiveStr2"); }
   std::string Path(const std::string& name) const { return folder.File(name); }
@@ -32,7 +30,6 @@ class ToolvaneFileTest : public PluginTest {
   TempFolder folder;
 
  private:
-  int strings_ = 0;
 };
 
 // Makes `path` the process's current directory until the scope ends.

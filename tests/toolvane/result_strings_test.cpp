@@ -10,14 +10,11 @@ using namespace testing_support;
 
 class ResultStringsTest : public PluginTest {
  protected:
-  int32_t Str(const std::string& text) {
-    return Arg(host->DefineString("arg_" + std::to_string(++strings_), text, 128));
-  }
+  int32_t Str(const std::string& text) { return Text(text, 128); }
   int Lookups(const std::string& name) const {
     return static_cast<int>(std::count(host->Errors().begin(), host->Errors().end(), name));
   }
   TempFolder folder;
-  int strings_ = 0;
 };
 
 TEST_F(ResultStringsTest, TheSecondTextReplacesTheFirstAndIsCutToTheBuffer) {

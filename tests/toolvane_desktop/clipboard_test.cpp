@@ -17,10 +17,6 @@ class ClipboardTest : public PluginTest {
     PluginTest::SetUp();
     host->DefineString("DllReceiveStr1", "untouched", 64);
   }
-  int32_t Text(const std::string& text) {
-    return Arg(host->DefineString("arg" + std::to_string(++strings), text,
-                                  static_cast<int32_t>(text.size() + 1)));
-  }
   std::string Received() { return host->Text("DllReceiveStr1"); }
 
   // The clipboard's CF_TEXT as the system gives it to any program; "(none)"
@@ -45,7 +41,6 @@ class ClipboardTest : public PluginTest {
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
   }
-  int strings = 0;
 };
 
 TEST_F(ClipboardTest, CopiedTextIsPastedBack) {

@@ -84,10 +84,6 @@ class MessageBoxTest : public PluginTest {
     UnhookWindowsHookEx(hook);
     PluginTest::TearDown();
   }
-  int32_t Text(const std::string& text) {
-    return Arg(host->DefineString("arg" + std::to_string(++strings), text,
-                                  static_cast<int32_t>(text.size() + 1)));
-  }
   // Shows a box with the scripts' codes; the script's answer code.
   int32_t Show(var iconCode, var buttonCode, BoxAnswer given) {
     answer = given;
@@ -95,7 +91,6 @@ class MessageBoxTest : public PluginTest {
                          buttonCode));
   }
   HHOOK hook = nullptr;
-  int strings = 0;
 };
 
 TEST_F(MessageBoxTest, TheBoxIsOwnedByTheEngineWindowAndShowsTheTexts) {

@@ -36,10 +36,6 @@ class ShellTest : public PluginTest {
     PluginTest::TearDown();
   }
 
-  int32_t Text(const std::string& text) {
-    return Arg(host->DefineString("arg" + std::to_string(++strings), text,
-                                  static_cast<int32_t>(text.size() + 1)));
-  }
   // A copy of the command recorder at `path`.
   void PlaceRecorder(const std::string& path) {
     std::string recorder = host::ProgramFolder() + "\\command_recorder.exe";
@@ -66,7 +62,6 @@ class ShellTest : public PluginTest {
 
   TempFolder folder;
   std::string startDirectory;
-  int strings = 0;
 };
 
 TEST_F(ShellTest, ProgramsAreOpenedByTheirPath) {

@@ -16,11 +16,6 @@ class DesktopTest : public PluginTest {
     PluginTest::SetUp();
     host->DefineString("DllReceiveStr1", "untouched", 2048);
   }
-  int32_t Text(const std::string& text) {
-    return Arg(host->DefineString("arg" + std::to_string(++strings), text,
-                                  static_cast<int32_t>(text.size() + 1)));
-  }
-  int strings = 0;
 };
 
 struct FirstCharCase {

@@ -48,11 +48,6 @@ class RegistryTest : public PluginTest {
   }
 
   // A script STRING holding `text`, as a call argument.
-  int32_t Text(const std::string& text) {
-    auto* string = host->DefineString("arg" + std::to_string(++strings), text,
-                                      static_cast<int32_t>(text.size() + 1));
-    return Arg(string);
-  }
   // Calls a registry function with text arguments; the script's result.
   int32_t Reg(const char* function, const std::string& first = "",
               const std::string& second = "") {
@@ -98,7 +93,6 @@ class RegistryTest : public PluginTest {
   std::string Key(const std::string& name) { return base + "\\" + name; }
 
   std::string base;
-  int strings = 0;
 };
 
 TEST_F(RegistryTest, KeyFunctionsNeedAnOpenKey) {
