@@ -78,6 +78,11 @@ LocalScoreList& LocalScores() {
   return list;
 }
 
+// Set by a read that could not take the whole file in: the list then lacks
+// lines of the file, and no rewrite may drop them, until a read takes the
+// whole file or the scripts empty the list.
+bool listMissesLinesOfTheFile = false;
+
 // Merges the file's "data" elements into the list. False when the file is
 // there but could not be read, or the list could not grow: the file must
 // then not be rewritten from the list.
@@ -159,9 +164,9 @@ bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lin
 engine::var ReadLocalHighscore() {
   engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
   LocalScoreList& list = LocalScores();
-  const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
+  listMissesLinesOfTheFile = !MergeScoreFile(kLocalScoreFile, list);
   if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
-  if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
+  if (!listMissesLinesOfTheFile) WriteScoreFile(kLocalScoreFile, list);
   return engine::kNothing;
 }
 
@@ -172,11 +177,12 @@ engine::var GetLocalHighscore(engine::var page) {
 
 engine::var FreeLocalHighscore() {
   LocalScores().Clear();
+  listMissesLinesOfTheFile = false;  // emptied on purpose: a rewrite empties the file
   return engine::kNothing;
 }
 
 engine::var WriteHighscoreFile() {
-  WriteScoreFile(kLocalScoreFile, LocalScores());
+  if (!listMissesLinesOfTheFile) WriteScoreFile(kLocalScoreFile, LocalScores());
   return engine::kNothing;
 }
 

@@ -390,6 +390,31 @@ TEST_F(LocalHighscoreTest, FileThatCannotBeReadIsNotReplacedByTheList) {
   EXPECT_EQ(Scores(), before);
 }
 
+// A read that could not take the file in leaves the list short of its
+// lines: writing the list back would drop them, so the file stays until a
+// read takes it whole.
+TEST_F(LocalHighscoreTest, WriteAfterAReadThatFailedLeavesTheFile) {
+  WriteScores(Line("A", 100));
+  Read();
+  const std::string before = Line("A", 100) + Line("B", 90) + Line("C", 80);
+  WriteScores(before);  // games appended since
+  HANDLE holder = CreateFileA(folder.ScoreFile().c_str(), GENERIC_READ,
+                              FILE_SHARE_DELETE | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  Read();
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  CloseHandle(holder);
+  EXPECT_EQ(Scores(), before);
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  EXPECT_EQ(Scores(), before) << "still short of the lines until a whole read";
+  Read();
+  EXPECT_EQ(Scores(), before);
+  WriteScores("garbage");
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  EXPECT_EQ(Scores(), before) << "after a whole read the list is written again";
+}
+
 // A name with markup characters survives a game's line, a read and the
 // rewrite, and reads back whole with its score and counts.
 TEST_F(LocalHighscoreTest, NameWithMarkupSurvivesBothWritersAndTheReader) {
