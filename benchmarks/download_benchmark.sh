@@ -7,7 +7,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$here/build}" && pwd)
-rounds=7
+rounds=9
 work="$build/benchmarks/download"
 mkdir -p "$work/served"
 times="$work/times.tsv"

@@ -50,6 +50,7 @@ for program in "${programs[@]}"; do
   esac
   # Rows to the table, everything else to stderr as it comes.
   if ! "${run[@]}" | while IFS= read -r line; do
+         line=${line%$'\r'}  # a Windows program's text-mode line end
          if [[ "$line" == ROW$'\t'* ]]; then
            printf '%s\n' "${line#ROW$'\t'}" >>"$rows"
          else

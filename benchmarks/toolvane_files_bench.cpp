@@ -71,14 +71,14 @@ class Bench {
 struct Size {
   const char* label;
   size_t bytes;
-  int repeats;  // runs per timing, so that small files time more than the clock's grain
+  int rounds;  // each round one run of the anchor and one of the project
 };
-const Size kSizes[] = {{"1 KiB", 1024, 50},
-                       {"1 MiB", 1 << 20, 5},
-                       {"16 MiB", 16u << 20, 1},
-                       {"64 MiB", 64u << 20, 1}};
-constexpr int kRounds = 7;
-constexpr int kSlotRounds = 15;  // short timings: more rounds against the noise
+const Size kSizes[] = {{"1 KiB", 1024, 81},
+                       {"1 MiB", 1 << 20, 51},
+                       {"16 MiB", 16u << 20, 15},
+                       {"64 MiB", 64u << 20, 9}};
+constexpr int kOverwriteRounds = 61;  // the overwrite costs the same at every size
+constexpr int kSlotRounds = 31;
 
 // Four bytes at `position` of an existing file, written and flushed.
 bool PositionedWrite(const std::string& path, long position, int32_t value) {
@@ -130,7 +130,7 @@ void PositionalWrites(Bench& bench) {
     bool valid = true;
 
     bench::Paired overwrite = bench::PairedRounds(
-        kRounds, size.repeats * 4,
+        kOverwriteRounds, 1,
         [&] { valid = writeIntPos(position, IntToVar(7), IntToVar(4), name) == IntToVar(1) && valid; },
         [&] { valid = PositionedWrite(path, middle, 7) && valid; });
     valid = valid && FileLength(path) == static_cast<long long>(size.bytes);
@@ -138,14 +138,14 @@ void PositionalWrites(Bench& bench) {
 
     valid = true;
     bench::Paired insert = bench::PairedRounds(
-        kRounds, size.repeats,
+        size.rounds, 1,
         [&] { valid = writeIntPos(position, IntToVar(7), 0, name) == IntToVar(1) && valid; },
         [&] { valid = DurableRewrite(path, chunk) && valid; });
     bench::RatioRow("DllWrite*Pos insert", size.label, insert, 1.2, valid);
 
     valid = true;
     bench::Paired erased = bench::PairedRounds(
-        kRounds, size.repeats,
+        size.rounds, 1,
         [&] { valid = erase(position, IntToVar(4), name, 0) == IntToVar(1) && valid; },
         [&] { valid = DurableRewrite(path, chunk) && valid; });
     bench::RatioRow("DllEreaseBytes", size.label, erased, 1.2, valid);
@@ -181,7 +181,7 @@ void SlotReads(Bench& bench) {
   bool same = true;
   std::string lastStdio;
   bench::Paired strings = bench::PairedRounds(
-      kSlotRounds, 3,
+      kSlotRounds, 1,
       [&] {
         int32_t h = open(name, IntToVar(5), IntToVar(1), 0);
         for (int i = 0; i < kStrings; ++i) readString(h, IntToVar(kWidth), target, 0);
@@ -206,7 +206,7 @@ void SlotReads(Bench& bench) {
   long long slotSum = 0, stdioSum = 0;
   constexpr int kInts = kStrings * kWidth / 4;
   bench::Paired ints = bench::PairedRounds(
-      kSlotRounds, 3,
+      kSlotRounds, 1,
       [&] {
         slotSum = 0;
         int32_t h = open(name, IntToVar(5), IntToVar(1), 0);

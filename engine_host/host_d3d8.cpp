@@ -15,6 +15,15 @@ void CopyOut(const D3DLOCKED_RECT& locked, const D3DSURFACE_DESC& desc, TextureL
   level->bytes.assign(bits, bits + static_cast<size_t>(desc.Height) * locked.Pitch);
 }
 
+// Creating the Direct3D object enumerates the adapter, which costs a GL
+// context and a large part of a second. The object keeps nothing of a
+// device's, so the process makes it once and every host takes a reference.
+IDirect3D8* SharedDirect3D() {
+  static IDirect3D8* const shared = Direct3DCreate8(D3D_SDK_VERSION);
+  if (shared != nullptr) shared->AddRef();
+  return shared;
+}
+
 }  // namespace
 
 uint32_t TextureLevel::Pixel32(UINT x, UINT y) const {
@@ -31,7 +40,7 @@ uint16_t TextureLevel::Pixel16(UINT x, UINT y) const {
 
 Direct3D8Host::Direct3D8Host(EngineHost& host, int width, int height) : host_(host) {
   host_.ShowEngineWindow(width, height);
-  direct3D_ = Direct3DCreate8(D3D_SDK_VERSION);
+  direct3D_ = SharedDirect3D();
   if (direct3D_ == nullptr) {
     failure_ = "Direct3DCreate8 failed";
     return;

@@ -13,12 +13,21 @@ bool FillRect(const D3DLOCKED_RECT& locked, int width, int height,
   return true;
 }
 
+// Creating the Direct3D object enumerates the adapter, which costs a GL
+// context and a large part of a second. The object keeps nothing of a
+// device's, so the process makes it once and every host takes a reference.
+IDirect3D9* SharedDirect3D() {
+  static IDirect3D9* const shared = Direct3DCreate9(D3D_SDK_VERSION);
+  if (shared != nullptr) shared->AddRef();
+  return shared;
+}
+
 }  // namespace
 
 Direct3D9Host::Direct3D9Host(EngineHost& host, int backBufferWidth,
                              int backBufferHeight)
     : host_(host) {
-  direct3D_ = Direct3DCreate9(D3D_SDK_VERSION);
+  direct3D_ = SharedDirect3D();
   if (direct3D_ == nullptr) return;
   D3DPRESENT_PARAMETERS present{};
   present.BackBufferWidth = static_cast<UINT>(backBufferWidth);

@@ -60,7 +60,7 @@ engine::var CreateDirectInputMouse() {
   HRESULT result = device->SetProperty(DIPROP_BUFFERSIZE, &bufferSize.diph);
   if (FAILED(result)) return engine::UnscaledResult(result);  // the device's own code
   device->Acquire();
-  return IntToVar(1);
+  return engine::kDone;
 }
 
 engine::var ReadMouseMotion(engine::var* motion) {

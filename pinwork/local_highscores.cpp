@@ -9,6 +9,7 @@
 #include "leading_number.h"
 #include "players.h"
 #include "safe_replace.h"
+#include "whole_file.h"
 #include "script_values.h"
 #include "xml_reader.h"
 
@@ -42,6 +43,17 @@ bool EndsInsideALine(const std::string& path) {
   return inside;
 }
 
+// Whether the file holds exactly `text` (its size is looked at first).
+bool Holds(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  bool same = std::fseek(file, 0, SEEK_END) == 0 &&
+              std::ftell(file) == static_cast<long>(text.size());
+  std::fclose(file);
+  std::string held;
+  return same && common::ReadWholeFile(path, &held) && held == text;
+}
+
 // The line layout both writers share, values escaped, with the line end.
 void AppendScoreLine(std::string& out, std::string_view name, std::string_view score,
                      std::string_view strikes, std::string_view spares,
@@ -65,6 +77,11 @@ LocalScoreList& LocalScores() {
   static LocalScoreList list;
   return list;
 }
+
+// Set by a read that could not take the whole file in: the list then lacks
+// lines of the file, and no rewrite may drop them, until a read takes the
+// whole file or the scripts empty the list.
+bool listMissesLinesOfTheFile = false;
 
 // Merges the file's "data" elements into the list. False when the file is
 // there but could not be read, or the list could not grow: the file must
@@ -90,22 +107,19 @@ bool MergeScoreFile(const std::string& path, LocalScoreList& list) {
 }
 
 // Replaces the file with one line per named entry, in list order; the old
-// file stays as it was when the new one cannot be written whole.
+// file stays as it was when the new one cannot be written whole. A file
+// that holds those lines already is left alone: reading a page costs no
+// flush to disk then.
 bool WriteScoreFile(const std::string& path, const LocalScoreList& list) {
-  return common::ReplaceFileSafely(path, [&list](std::FILE* out) {
-    try {
-      std::string text;
-      for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
-        if (entry->name[0] == '\0') continue;
-        // The stream is binary; the file keeps text-mode line ends.
-        AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText,
-                        entry->sparesText, entry->strikePercentText, "\r\n");
-      }
-      return std::fwrite(text.data(), 1, text.size(), out) == text.size();
-    } catch (const std::exception&) {
-      return false;
-    }
-  });
+  std::string text;
+  for (LocalScoreList::Cursor entry = list.From(0); !entry.AtEnd(); entry.Next()) {
+    if (entry->name[0] == '\0') continue;
+    // Written in binary; the file keeps text-mode line ends.
+    AppendScoreLine(text, entry->name, entry->scoreText, entry->strikesText, entry->sparesText,
+                    entry->strikePercentText, "\r\n");
+  }
+  if (Holds(path, text)) return true;
+  return common::ReplaceFileContentsSafely(path, text);
 }
 
 int32_t PageCount(size_t entries) {
@@ -150,9 +164,9 @@ bool AppendScoreLines(const std::string& path, const std::vector<ScoreLine>& lin
 engine::var ReadLocalHighscore() {
   engine::var* maxPage = engine::FindVariable("l_highscore_maxpage");
   LocalScoreList& list = LocalScores();
-  const bool wholeFileRead = MergeScoreFile(kLocalScoreFile, list);
+  listMissesLinesOfTheFile = !MergeScoreFile(kLocalScoreFile, list);
   if (maxPage != nullptr) *maxPage = engine::IntToVar(PageCount(list.Size()));
-  if (wholeFileRead) WriteScoreFile(kLocalScoreFile, list);
+  if (!listMissesLinesOfTheFile) WriteScoreFile(kLocalScoreFile, list);
   return engine::kNothing;
 }
 
@@ -163,11 +177,12 @@ engine::var GetLocalHighscore(engine::var page) {
 
 engine::var FreeLocalHighscore() {
   LocalScores().Clear();
+  listMissesLinesOfTheFile = false;  // emptied on purpose: a rewrite empties the file
   return engine::kNothing;
 }
 
 engine::var WriteHighscoreFile() {
-  WriteScoreFile(kLocalScoreFile, LocalScores());
+  if (!listMissesLinesOfTheFile) WriteScoreFile(kLocalScoreFile, LocalScores());
   return engine::kNothing;
 }
 

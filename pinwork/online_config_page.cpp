@@ -11,7 +11,7 @@ namespace pinwork {
 engine::var GetHttpType(engine::ScriptString* text) {
   PageBody body = text == nullptr ? PageBody{} : OpenPage(text->chars, text->length);
   if (body.envelope == Envelope::kNoOpening) return engine::kNothing;
-  if (body.envelope == Envelope::kNoEndMarker) return engine::IntToVar(1);
+  if (body.envelope == Envelope::kNoEndMarker) return engine::kDone;
 
   OnlineConfigPage read = ReadConfigPage(body.tokens);
   if (read.rank) {
@@ -25,7 +25,7 @@ engine::var GetHttpType(engine::ScriptString* text) {
   if (read.uploadUrl) {
     engine::CopyToNamedString("upload_url_str", std::string(*read.uploadUrl).c_str());
   }
-  return engine::IntToVar(1);
+  return engine::kDone;
 }
 
 }  // namespace pinwork

@@ -15,9 +15,8 @@ namespace {
 
 using engine::AppendToString;
 using engine::CopyToString;
+using engine::kDone;
 using engine::ScriptString;
-
-constexpr engine::var kDone = engine::IntToVar(1);
 
 ScorePageCache cache;
 

@@ -1,6 +1,6 @@
 #include "scoring.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "players.h"
 #include "script_values.h"
@@ -90,8 +90,8 @@ engine::var ProcessBall() {
       const int32_t s = VarToInt(array[k * kFrameSlots + kScoreSlot]);
       record->marks[k][kScoreSlot] = s;
       if (s == kNoValue) continue;
-      char text[12];
-      std::snprintf(text, sizeof text, "%d", static_cast<int>(s));
+      char text[12] = {};
+      std::to_chars(text, text + sizeof text - 1, s);
       CopyField(record->scoreTexts[k], text);
       scored = k;
     }

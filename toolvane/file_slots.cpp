@@ -251,11 +251,14 @@ var ReadText(var handle, var count, engine::ScriptString* target) {
   FileSlot* slot = ReadableSlot(handle, &refusal);
   if (slot == nullptr) return refusal;
   const size_t wanted = VarToInt(count) > 0 ? static_cast<size_t>(VarToInt(count)) : 0;
-  // The usual short texts are read on the stack, not into a heap block.
+  // Read straight into a target that holds them all; otherwise the usual
+  // short texts go through the stack, never a heap block.
+  const bool direct = target != nullptr && target->chars != nullptr && target->length > 0 &&
+                      wanted < static_cast<size_t>(target->length);
   char small[1024];
   std::vector<char> large;
-  char* bytes = small;
-  if (wanted >= sizeof small) {
+  char* bytes = direct ? target->chars : small;
+  if (!direct && wanted >= sizeof small) {
     large.resize(wanted + 1);
     bytes = large.data();
   }
@@ -265,6 +268,7 @@ var ReadText(var handle, var count, engine::ScriptString* target) {
     got = std::fread(bytes, 1, wanted, slot->stream);
   }
   bytes[strnlen(bytes, got)] = '\0';
+  if (direct) return kDone;
   if (target == nullptr) {
     SetReceiveStr1(bytes);
   } else {

@@ -43,11 +43,7 @@ engine::var Done(engine::var handle, void (Mp3Player::*action)()) {
 engine::var Mp3Init(const char* file) {
   for (int slot = 0; slot < kPlayerSlots; ++slot) {
     if (players[slot] != nullptr) continue;
-    try {
-      players[slot] = new Mp3Player(file);
-    } catch (...) {
-      return kRefused;  // the player could not be allocated
-    }
+    players[slot] = new Mp3Player(file);  // no memory: the export answers -2
     return engine::IntToVar(slot);  // whether or not the file opened
   }
   return kRefused;

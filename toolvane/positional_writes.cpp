@@ -117,8 +117,11 @@ var Rewrite(const char* name, var positionArgument, var replacedArgument,
 
   const int64_t kept = std::min(position, length);
   const int64_t restStart = position + replaced;
-  // No bigger than the file: a small file is not worth a large buffer.
-  std::vector<char> chunk(static_cast<size_t>(std::min<int64_t>(kCopyChunk, length)));
+  // Kept between calls: a fresh megabyte for every rewrite would cost about
+  // as much as copying it. No bigger than the largest file it served.
+  static std::vector<char> chunk;
+  const size_t wanted = static_cast<size_t>(std::min<int64_t>(kCopyChunk, length));
+  if (chunk.size() < wanted) chunk.resize(wanted);
   bool replacedWhole = common::ReplaceFileSafely(name, [&](std::FILE* out) {
     bool complete = MoveTo(old.Handle(), 0) && CopyBytes(old.Handle(), out, kept, chunk) &&
                     WriteZeros(out, position - kept, chunk) &&

@@ -28,10 +28,18 @@ std::string Normalized(std::string path) {
 }
 
 bool IsRoot(const std::string& path) {
-  if (path.size() == 2 && path[1] == ':') return true;  // "C:"
+  // "C:", or a volume ("\\?\Volume{...}\") or device without a folder.
+  if (path.find('\\') == std::string::npos) return true;
   if (path.compare(0, 2, "\\\\") != 0) return path == "\\";
   // "\\server" or "\\server\share": at most one separator after the "\\".
   return std::count(path.begin() + 2, path.end(), '\\') <= 1;
+}
+
+// True when the folder `outer` is `inner` or holds it.
+bool Holds(const std::string& outer, const std::string& inner) {
+  if (SameText(outer, inner)) return true;
+  return inner.size() > outer.size() && inner[outer.size()] == '\\' &&
+         SameText(inner.substr(0, outer.size()), outer);
 }
 
 // The path the system reports for an open entry; false when it cannot tell.
@@ -94,9 +102,12 @@ bool IsProtectedFolder(const std::string& full) {
   DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
   if (length == 0 || length >= sizeof buffer) return true;  // cannot tell: refused
   const std::string current = Normalized(std::string(buffer, length));
-  if (SameText(current, full)) return true;
-  return current.size() > full.size() && current[full.size()] == '\\' &&
-         SameText(current.substr(0, full.size()), full);
+  if (Holds(full, current)) return true;
+  // The same folders may be spelled otherwise (a drive mapped to a link,
+  // short names): their final paths are compared too.
+  std::string finalFull, finalCurrent;
+  return FinalPath(full, &finalFull) && FinalPath(current, &finalCurrent) &&
+         (IsRoot(finalFull) || Holds(finalFull, finalCurrent));
 }
 
 bool IsLink(const std::string& path, unsigned long attributes) {

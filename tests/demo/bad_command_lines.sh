@@ -4,14 +4,15 @@
 # usage: bad_command_lines.sh PLAY WINE_RUN DEMO_EXE SCRATCH
 set -u
 play=$1 run=$2 demo=$3 scratch=$4
+. "$(dirname "$0")/table_rows.sh" || exit 1
 rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
 failures=0
 twelve="X X X X X X X X X X X X"
 long=$(head -c 33000 /dev/zero | tr '\0' a)
 
-# exit code ; message ; arguments (as a shell would read them)
-while IFS=';' read -r code message arguments; do
-  [ -n "$code" ] || continue
+# usage: check CODE MESSAGE ARGUMENTS
+check() {
+  local code=$1 message=$2 arguments=$3
   eval "set -- $arguments"
   case " $arguments " in *" --folder "*) ;; *) set -- --folder . "$@" ;; esac
   out=$(bash "$play" "$run" "$demo" "$@" 2>&1)
@@ -20,8 +21,13 @@ while IFS=';' read -r code message arguments; do
      echo "$out" | grep -q '^Winner:'; then
     echo "FAILED: ${arguments:0:80}: exit $rc, wanted $code and \"$message\""
     echo "${out:0:400}"
-    failures=$((failures + 1))
   fi
+}
+
+# exit code ; message ; arguments (as a shell would read them)
+while IFS=';' read -r code message arguments; do
+  [ -n "$code" ] || continue
+  start_row check "$code" "$message" "$arguments"
 done <<'TABLE'
 2;Anna's rolls: frame 1: "/" needs a first ball before it;/ 3
 2;Anna's rolls: frame 10: "/" needs a first ball before it;X X X X X X X X X X /
@@ -63,5 +69,6 @@ done <<'TABLE'
 2;no folder /no/such/folder;--folder /no/such/folder
 2;the command line is too long for Windows;--name1 "$long"
 TABLE
+finish_rows
 
 [ $failures -eq 0 ] && echo "bad command lines: OK"

@@ -5,6 +5,7 @@
 # usage: notations.sh PLAY WINE_RUN DEMO_EXE SCRATCH
 set -u
 play=$1 run=$2 demo=$3 scratch=$4
+. "$(dirname "$0")/table_rows.sh" || exit 1
 rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
 failures=0
 fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
@@ -14,16 +15,22 @@ marks() { sed -n 's/^Marks |//p' | sed 's/|$//; s/  */ /g; s/ *| */|/g; s/^ //; 
 
 nine="X X X X X X X X X"
 sheet9="X|X|X|X|X|X|X|X|X"
-# rolls ; echo line ; sheet marks
-while IFS=';' read -r rolls echo_line sheet; do
-  [ -n "$rolls" ] || continue
-  out=$(bash "$play" "$run" "$demo" --folder . $rolls 2>&1)
+# usage: check ROLLS ECHO_LINE SHEET, in a game folder of the row's own
+check() {
+  local rolls=$1 echo_line=$2 sheet=$3 folder=game_$rows
+  mkdir -p "$folder"
+  out=$(bash "$play" "$run" "$demo" --folder "$folder" $rolls 2>&1)
   rc=$?
-  [ $rc -eq 0 ] || { fail "$rolls: exit $rc: $out"; continue; }
+  [ $rc -eq 0 ] || { fail "$rolls: exit $rc: $out"; return; }
   got_echo=$(echo "$out" | sed -n 's/^Anna bowls: //p')
   got_sheet=$(echo "$out" | marks)
   [ "$got_echo" = "$echo_line" ] || fail "$rolls: echo \"$got_echo\", not \"$echo_line\""
   [ "$got_sheet" = "$sheet" ] || fail "$rolls: sheet \"$got_sheet\", not \"$sheet\""
+}
+# rolls ; echo line ; sheet marks
+while IFS=';' read -r rolls echo_line sheet; do
+  [ -n "$rolls" ] || continue
+  start_row check "$rolls" "$echo_line" "$sheet"
 done <<TABLE
 - / 0 / 0 10 7 2 7 - 7 0 - 7 X 7 / X 0 /;- / - / - / 7 2 7 - 7 - - 7 X 7 / X - /;- /|- /|- /|7 2|7 0|7 0|- 7|X|7 /|X 0 X
 5 / 5 5 x 10 3 4 - 10 0 0 9 / 0 / - -;5 / 5 / X X 3 4 - / - - 9 / - / - -;5 /|5 /|X|X|3 4|- /|- -|9 /|- /|- -
@@ -42,6 +49,7 @@ $nine - / -;$nine - / -;$sheet9|- / -
 $nine 7 2;$nine 7 2;$sheet9|7 2
 $nine - -;$nine - -;$sheet9|- -
 TABLE
+finish_rows
 
 # Two sheets, tenth frames "X X X" and "7 2": every "|" at the same place.
 out=$(bash "$play" "$run" "$demo" --folder . $nine X X X -- $nine 7 2 2>&1) ||

@@ -273,6 +273,26 @@ TEST_F(ConfigFileTest, SaveAfterADamagedFileKeepsTheSettingsBehindTheDamage) {
   EXPECT_NE(File().find("<name player1=\"Cy\" player2=\"Di\">"), std::string::npos) << File();
 }
 
+// Byte order marks with too few bytes behind them (the native check's
+// sanitizer sees any step past the block): a mark alone is an empty file,
+// and a last code unit cut short is padded with zeros.
+TEST_F(ConfigFileTest, ByteOrderMarksWithTooFewBytesBehindThemChangeNothing) {
+  const std::string files[] = {
+      "\xff\xfe", "\xfe\xff", std::string("\xff\xfe\0\0", 4), std::string("\0\0\xfe\xff", 4),
+      std::string("\xff\xfe\0\0<", 5), std::string("\0\0\xfe\xff\0\0", 6),
+      // Large, so that a conversion running past the block meets other memory.
+      std::string("\0\0\xfe\xff", 4) + std::string(2300001, 'a'),
+      "\xff\xfe" + std::string(2300001, 'a')};
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file.size());
+    WriteWholeFile("prefs\\config.dat", file);
+    SetAll(k9, k9, k9, k9, "old1", "old2");
+    Call("DLLload_config");
+    EXPECT_EQ(Value("bow_sound_vol"), k9);
+    EXPECT_EQ(host->Text("b_player1_name"), "old1");
+  }
+}
+
 // A configuration file too large for the memory left: the call gives up and
 // changes nothing, instead of failing into the engine.
 TEST_F(ConfigFileTest, FileTooLargeForMemoryChangesNothing) {

@@ -190,6 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "B\nA\nC D\n", "20\n10\n5\n",
                   Line("B", 20) + Line("A", 10) +
                       "<data pn=\"C D\" sc=\"5\" sts=\"\" sps=\"\" st_p=\"\">\r\n"},
+        MergeCase{"ByteOrderMarkAloneIsAnEmptyFile", "\xff\xfe", "", "", ""},
+        MergeCase{"Utf32TextCutShortOfAUnitIsPadded",
+                  std::string("\xff\xfe\0\0<\0\0\0d\0\0\0", 12) + "a", "", "", ""},
+        MergeCase{"Utf16TextWithAnOddLastByteIsPadded", Utf16(Line("A", 10)) + "<", "A\n",
+                  "10\n", Line("A", 10)},
         MergeCase{"Utf16TextKeepsItsZeroBytes", Utf16(Line("A", 10) + Line("B", 20)),
                   "B\nA\n", "20\n10\n", Line("B", 20) + Line("A", 10)},
         MergeCase{"HugeValuesAreCutToTheirFields",
@@ -383,6 +388,31 @@ TEST_F(LocalHighscoreTest, FileThatCannotBeReadIsNotReplacedByTheList) {
   CloseHandle(holder);
   EXPECT_EQ(MaxPage(), 0);
   EXPECT_EQ(Scores(), before);
+}
+
+// A read that could not take the file in leaves the list short of its
+// lines: writing the list back would drop them, so the file stays until a
+// read takes it whole.
+TEST_F(LocalHighscoreTest, WriteAfterAReadThatFailedLeavesTheFile) {
+  WriteScores(Line("A", 100));
+  Read();
+  const std::string before = Line("A", 100) + Line("B", 90) + Line("C", 80);
+  WriteScores(before);  // games appended since
+  HANDLE holder = CreateFileA(folder.ScoreFile().c_str(), GENERIC_READ,
+                              FILE_SHARE_DELETE | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+  Read();
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  CloseHandle(holder);
+  EXPECT_EQ(Scores(), before);
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  EXPECT_EQ(Scores(), before) << "still short of the lines until a whole read";
+  Read();
+  EXPECT_EQ(Scores(), before);
+  WriteScores("garbage");
+  EXPECT_EQ(Call("Write_highsocre_file"), 0);
+  EXPECT_EQ(Scores(), before) << "after a whole read the list is written again";
 }
 
 // A name with markup characters survives a game's line, a read and the

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine_host.h"
 #include "plugin_fixture.h"
+#include "waiting.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ Launch RunLauncher(const std::string& exe, const std::string& arguments,
   return launch;
 }
 
-bool WaitForFile(const std::string& path) {
-  for (int i = 0; i < 200; ++i) {
-    if (testing_support::FileExists(path)) return true;
-    Sleep(50);
-  }
-  return false;
-}
-
 class LauncherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,8 +60,9 @@ TEST_F(LauncherTest, StartsTheEngineBesideItMinimisedWithItsArenaOption) {
   const Launch launch = RunLauncher(launcher, "-window --level 3", elsewhere);
   ASSERT_TRUE(launch.ended) << "the launcher does not wait for the engine";
   EXPECT_GT(launch.exitCode, 31u) << "a successful start";
-  ASSERT_TRUE(WaitForFile(folder.File("launched.txt")));
-  std::ifstream record(folder.File("launched.txt"));
+  std::string contents;
+  ASSERT_TRUE(testing_support::WaitForFileContents(folder.File("launched.txt"), &contents));
+  std::istringstream record(contents);
   std::string commandLine, show;
   std::getline(record, commandLine);
   std::getline(record, show);

@@ -5,12 +5,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "kept_imports.h"
+
 namespace testing_support {
 
 void PluginTest::SetUp() {
   host = std::make_unique<host::EngineHost>();
   ASSERT_EQ(host->LoadPlugins(host::PluginFolder()), 2)
       << "plug-ins expected in " << host::PluginFolder();
+  static bool importsKept = false;
+  if (!importsKept && KeepsImportsLoaded()) {
+    for (const std::string& plugin : host->LoadedPlugins()) {
+      KeepImportsLoaded(GetModuleHandleA(plugin.c_str()));
+    }
+    importsKept = true;
+  }
 }
 
 void PluginTest::TearDown() { host.reset(); }

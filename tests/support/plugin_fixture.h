@@ -21,6 +21,10 @@ class PluginTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+  // Whether the system libraries the plug-ins import may stay loaded from
+  // this case on, for the rest of the program (see kept_imports.h). A
+  // program that checks what outlives an unload in them answers no.
+  virtual bool KeepsImportsLoaded() const { return true; }
   // Reloads the plug-ins so that their state starts anew.
   void ReloadPlugins();
   int32_t Call(const std::string& name, int32_t a1 = 0, int32_t a2 = 0,

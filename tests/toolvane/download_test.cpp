@@ -9,6 +9,7 @@
 #include "file_test_support.h"
 #include "loopback_http_server.h"
 #include "plugin_fixture.h"
+#include "waiting.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ class DownloadTest : public PluginTest {
     url = host->DefineString("download_url", "", 1024);
     target = host->DefineString("download_target", "", 1024);
   }
+  // Unloading the plug-in here lets go of the URL moniker's libraries, as
+  // in the game: what an aborted transfer leaves running must survive that.
+  bool KeepsImportsLoaded() const override { return false; }
   void TearDown() override {
     // A worker keeps the library loaded: let it end before the next test.
     if (!WaitUntilIdle(30000)) {
@@ -56,22 +60,17 @@ class DownloadTest : public PluginTest {
     host->SetText("download_target", file);
     return Call("DllDownloadFileTo", Arg(url), Arg(target));
   }
-  bool WaitUntilIdle(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 5) {
-      if (Call("DllDownloadGetProgress") == kIdle) return true;
-      Sleep(5);
-    }
-    return false;
+  bool WaitUntilIdle(DWORD timeoutMs) {
+    return WaitUntil([this] { return Call("DllDownloadGetProgress") == kIdle; }, timeoutMs);
   }
-  // Polls until the first report of received data, recording what it saw.
-  bool WaitForData(int timeoutMs) {
-    for (int waited = 0; waited < timeoutMs; waited += 5) {
-      int32_t progress = Call("DllDownloadGetProgress");
-      if (progress == kIdle) return false;
-      if (progress > 0) return true;
-      Sleep(5);
-    }
-    return false;
+  // Polls until the first report of received data; false once idle first.
+  bool WaitForData(DWORD timeoutMs) {
+    int32_t progress = 0;
+    WaitUntil([&] {
+      progress = Call("DllDownloadGetProgress");
+      return progress == kIdle || progress > 0;
+    }, timeoutMs);
+    return progress > 0;
   }
 
   engine::ScriptString* url = nullptr;

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "file_test_support.h"
+#include "waiting.h"
 
 namespace {
 
@@ -36,15 +37,11 @@ class DialogPlayer {
   int filterCount() const { return filterCount_; }
 
  private:
-  static constexpr DWORD kPatience = 20000;  // ms
-
   // Polls `find` until it gives a window, the call returns or time runs out.
   HWND WaitFor(const std::function<HWND()>& find) {
-    for (DWORD waited = 0; waited < kPatience && !done_; waited += 50) {
-      if (HWND found = find()) return found;
-      Sleep(50);
-    }
-    return nullptr;
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = find()) != nullptr || done_; });
+    return found;
   }
 
   static bool IsDialog(HWND window) {
@@ -84,7 +81,7 @@ class DialogPlayer {
   void Rescue() {
     while (!done_) {
       EnumWindows(CancelOwnDialog, 0);
-      Sleep(200);
+      WaitUntil([this] { return done_.load(); }, 200);
     }
   }
 

@@ -268,6 +268,15 @@ TEST_F(FileSlotsTest, ReadStringFillsAGivenTargetAndReportsNoEnd) {
   EXPECT_EQ(Received1(), "");
 }
 
+TEST_F(FileSlotsTest, ReadStringIntoARoomyTargetStopsAtTheZeroAndTakesTheCount) {
+  int32_t h = OpenWith("ab" + Bytes({0}) + "cdefgh");
+  int32_t target = Arg(host->DefineString("level_name", "previous text", 20));
+  EXPECT_EQ(Call("DllReadString", h, IntToVar(6), target), IntToVar(1));
+  EXPECT_EQ(host->Text("level_name"), "ab");
+  EXPECT_EQ(Call("DllReadString", h, IntToVar(19), target), IntToVar(1));
+  EXPECT_EQ(host->Text("level_name"), "fgh") << "the count's bytes were taken";
+}
+
 TEST_F(FileSlotsTest, SeeksCursorAndLengths) {
   int32_t h = OpenWith("0123456789");
   EXPECT_EQ(Call("DllFileSeekFromStart", h, IntToVar(4)), IntToVar(1));

@@ -182,6 +182,18 @@ INSTANTIATE_TEST_SUITE_P(
                       "\\\\?\\@:\\game", "@:\\GAME\\Inner\\..", "\\\\localhost\\share",
                       "\\\\localhost\\share\\", "\\\\localhost"));
 
+// The current folder's parent named through the drive that maps the Unix
+// root, not through the test's own letter.
+TEST_F(ProtectedFolderTest, AnAncestorSpelledThroughAnotherDriveIsRefused) {
+  if (!(GetLogicalDrives() & (1u << ('z' - 'a')))) GTEST_SKIP() << "needs the drive Z:";
+  std::string game = "Z:" + UnixSide::UnixPath(Path("drive\\game"));
+  std::replace(game.begin(), game.end(), '/', '\\');
+  ASSERT_TRUE(FileExists(game + "\\keep.txt")) << game;
+  CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));
+  EXPECT_EQ(Call("DllRemoveDirectoryComplete", Str(game)), 0) << game;
+  EXPECT_TRUE(AllKept());
+}
+
 // A folder beside the current one, on the same drive, still goes.
 TEST_F(ProtectedFolderTest, AFolderBesideTheCurrentOneIsRemoved) {
   CurrentDirectoryScope inner(OnDrive("@:\\game\\inner"));

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "plugin_fixture.h"
+#include "waiting.h"
 
 namespace {
 
@@ -120,9 +121,9 @@ TEST_F(Mp3Test, PlaysPausesSeeksAndStops) {
 
   EXPECT_EQ(Call("dll_mp3play", player), IntToVar(1));
   EXPECT_EQ(Call("dll_mp3state", player), kRunning);
-  Sleep(300);
-  int32_t early = PositionMs(player);
-  EXPECT_GT(early, 50);
+  int32_t early = 0;
+  EXPECT_TRUE(WaitUntil([&] { return (early = PositionMs(player)) > 50; }, 10000))
+      << "the position moves on while playing";
   EXPECT_LT(early, 1500);
 
   EXPECT_EQ(Call("dll_mp3setposition", player, IntToVar(1) + 512), IntToVar(1)) << "1.5 s";

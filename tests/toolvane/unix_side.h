@@ -8,10 +8,14 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "waiting.h"
 
 namespace testing_support {
 
@@ -20,9 +24,14 @@ class UnixSide {
   UnixSide() = default;
   UnixSide(const UnixSide&) = delete;
   UnixSide& operator=(const UnixSide&) = delete;
+  // What cannot be undone stops the program: the test folder's clean-up
+  // would otherwise follow a link left behind (and delete its target).
   ~UnixSide() {
     for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
-      Run(made->undo, made->undone);
+      if (!Run(made->undo, made->undone, 60000)) {
+        std::fprintf(stderr, "could not undo: %s\n", made->undo.c_str());
+        std::abort();
+      }
     }
   }
 
@@ -81,7 +90,8 @@ class UnixSide {
     std::string unixFolder = UnixPath(folder);
     if (unixFolder.empty()) return false;
     const std::string marker = folder + "\\mounted";
-    Remember("umount '" + unixFolder + "'", [marker] { return !Reaches(marker); });
+    // Unmounted lazily: Wine may still hold the folder open for a while.
+    Remember("umount -l '" + unixFolder + "'", [marker] { return !Reaches(marker); });
     if (Run("mount -t tmpfs -o size=" + std::to_string(kib) + "k tmpfs '" + unixFolder +
                 "' && touch '" + unixFolder + "/mounted'",
             [marker] { return Reaches(marker); }, 5000)) {
@@ -103,7 +113,7 @@ class UnixSide {
 
   // Runs `command` with /bin/sh; true once `done` holds (within the time).
   static bool Run(const std::string& command, const std::function<bool()>& done,
-                  int timeoutMs = 20000) {
+                  DWORD timeoutMs = kPatienceMs) {
     std::string line = "/bin/sh -c \"" + command + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -114,11 +124,7 @@ class UnixSide {
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    for (int waited = 0; waited < timeoutMs; waited += 10) {
-      if (done()) return true;
-      Sleep(10);
-    }
-    return false;
+    return WaitUntil(done, timeoutMs);
   }
 
  private:

@@ -12,6 +12,7 @@
 
 #include "address_space_squeeze.h"
 #include "plugin_fixture.h"
+#include "waiting.h"
 
 namespace {
 
@@ -46,11 +47,9 @@ class ShellTest : public PluginTest {
   // it was started.
   static bool WaitForRecord(const std::string& path, Record* record) {
     std::string file = path + ".txt";
-    for (int waited = 0; !FileExists(file); waited += 50) {
-      if (waited > 60000) return false;
-      Sleep(50);
-    }
-    std::istringstream lines(ReadWholeFile(file));
+    std::string contents;
+    if (!WaitForFileContents(file, &contents, 60000)) return false;
+    std::istringstream lines(contents);
     std::string line;
     std::getline(lines, line);
     record->show = std::stoi(line);
@@ -107,7 +106,8 @@ TEST_F(ShellTest, AtADriveRootTheBackslashIsStillAdded) {
   Record record;
   bool started = WaitForRecord(program, &record);
   SetCurrentDirectoryA(startDirectory.c_str());
-  for (int tries = 0; !DeleteFileA(program.c_str()) && tries < 100; ++tries) Sleep(50);
+  // The program file can go once the recorder has ended.
+  WaitUntil([&] { return DeleteFileA(program.c_str()) != FALSE; });
   ASSERT_TRUE(started) << name << " in the root was not started";
   EXPECT_EQ(record.show, SW_SHOWMAXIMIZED);
 }
@@ -139,7 +139,8 @@ TEST_F(ShellTest, NothingIsOpenedForAJoinedPathBeyondItsBuffer) {
   EXPECT_EQ(Call("DllOpenFileLocal", Text("witness.exe")), IntToVar(1));
   Record record;
   ASSERT_TRUE(WaitForRecord(witness, &record));
-  Sleep(500);
+  // Had it been started, it would run until its record was in place.
+  ASSERT_TRUE(WaitUntil([] { return !ProgramRuns("cut.exe"); }));
   EXPECT_FALSE(FileExists(program + ".txt"));
 }
 
