@@ -5,8 +5,12 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build="${BUILD_DIR:-$here/build}"
+source "$here/scripts/i386-route.sh"
+# The quick path needs a built tree and, where i386 programs go through
+# qemu-user, the emulator that the set-up fetches.
 if [ -f "$build/build.ninja" ] && [ -f "$build/wineprefix/.ready" ] &&
-   command -v ninja >/dev/null; then
+   command -v ninja >/dev/null &&
+   { [ -z "$(i386_qemu_reason)" ] || { [ -x "$i386_qemu" ] && [ -f "$i386_binfmt_conf" ]; }; }; then
   # Built before: ninja alone rebuilds what changed, a line per step, and
   # says nothing when nothing did (the install and configure checks of
   # build.sh would cost over a second each run).

@@ -5,8 +5,7 @@
 set -u
 play=$1 run=$2 demo=$3 scratch=$4
 . "$(dirname "$0")/table_rows.sh" || exit 1
-rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
-failures=0
+enter_scratch "$scratch" || exit 1
 twelve="X X X X X X X X X X X X"
 long=$(head -c 33000 /dev/zero | tr '\0' a)
 

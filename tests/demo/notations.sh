@@ -6,9 +6,7 @@
 set -u
 play=$1 run=$2 demo=$3 scratch=$4
 . "$(dirname "$0")/table_rows.sh" || exit 1
-rm -rf "$scratch" && mkdir -p "$scratch" && cd "$scratch" || exit 1
-failures=0
-fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+enter_scratch "$scratch" || exit 1
 
 # The sheet's marks row, frame by frame, blanks squeezed: "X|7 /|...".
 marks() { sed -n 's/^Marks |//p' | sed 's/|$//; s/  */ /g; s/ *| */|/g; s/^ //; s/ $//'; }

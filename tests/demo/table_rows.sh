@@ -4,6 +4,11 @@
 # finish_rows prints the reports in table order and counts the failures.
 row_limit=8
 rows=0
+failures=0
+# usage: fail WHAT  (a failure of the script itself, counted with the rows')
+fail() { echo "FAILED: $1"; failures=$((failures + 1)); }
+# usage: enter_scratch DIR  (a new empty folder for the script's files)
+enter_scratch() { rm -rf "$1" && mkdir -p "$1" && cd "$1"; }
 # usage: start_row COMMAND [ARGS...]  (the command reports "FAILED: ..." lines)
 start_row() {
   while [ "$(jobs -rp | wc -l)" -ge $row_limit ]; do wait -n; done

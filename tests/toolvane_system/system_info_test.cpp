@@ -25,31 +25,25 @@ class SystemInfoTest : public PluginTest {
   std::string Received() { return host->Text("DllReceiveStr1"); }
 };
 
-// The time-stamp counter's rate, measured by the test over a quarter second
-// of the performance counter.
-double TimeStampRate() {
-  LARGE_INTEGER frequency, start, now;
-  QueryPerformanceFrequency(&frequency);
-  QueryPerformanceCounter(&start);
-  uint64_t ticks = __rdtsc();
-  do {
-    QueryPerformanceCounter(&now);
-  } while (now.QuadPart - start.QuadPart < frequency.QuadPart / 4);
-  ticks = __rdtsc() - ticks;
-  return ticks * static_cast<double>(frequency.QuadPart) / (now.QuadPart - start.QuadPart);
-}
-
+// The call counts time-stamp ticks over one second of the performance
+// counter. The test brackets the call with both counters: the ticks it can
+// count lie between one second at the rate seen over the whole call and all
+// the ticks of the call, however long the system held the call up.
 TEST_F(SystemInfoTest, CpuSpeedIsTheTimeStampRateInUnitsOf2To20Hertz) {
-  double expected = TimeStampRate() / 1048576.0;
   LARGE_INTEGER frequency, before, after;
   QueryPerformanceFrequency(&frequency);
   QueryPerformanceCounter(&before);
+  uint64_t ticksBefore = __rdtsc();
   var speed = Call("DllGetCpuSpeed");
+  uint64_t ticksAfter = __rdtsc();
   QueryPerformanceCounter(&after);
-  EXPECT_GE(after.QuadPart - before.QuadPart, frequency.QuadPart)
-      << "the measurement lasts one second";
+  double seconds = static_cast<double>(after.QuadPart - before.QuadPart) / frequency.QuadPart;
+  double callTicks = static_cast<double>(ticksAfter - ticksBefore);
+  EXPECT_GE(seconds, 1.0) << "the measurement lasts one second";
   EXPECT_EQ(speed % 1024, 0) << "a whole number, as a var";
-  EXPECT_NEAR(VarToInt(speed), expected, expected * 0.05);
+  double counted = VarToInt(speed) * 1048576.0;
+  EXPECT_GE(counted + 1048576.0, callTicks / seconds * 0.995) << "one second's ticks at least";
+  EXPECT_LE(counted, callTicks) << "no more ticks than the call lasted";
 }
 
 TEST_F(SystemInfoTest, HostNameIsTheMachinesOwn) {
