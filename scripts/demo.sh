@@ -10,7 +10,7 @@ source "$here/scripts/i386-route.sh"
 # qemu-user, the emulator that the set-up fetches.
 if [ -f "$build/build.ninja" ] && [ -f "$build/wineprefix/.ready" ] &&
    command -v ninja >/dev/null &&
-   { [ -z "$(i386_qemu_reason)" ] || { [ -x "$i386_qemu" ] && [ -f "$i386_binfmt_conf" ]; }; }; then
+   { [ -z "$(i386_qemu_reason)" ] || i386_qemu_unpacked; }; then
   # Built before: ninja alone rebuilds what changed, a line per step, and
   # says nothing when nothing did (the install and configure checks of
   # build.sh would cost over a second each run).

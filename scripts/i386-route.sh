@@ -7,6 +7,11 @@ i386_qemu="$i386_qemu_root/usr/bin/qemu-i386"
 # The package's own registration line, for the i386 ELF magic and mask.
 i386_binfmt_conf="$i386_qemu_root/usr/share/qemu/binfmt.d/qemu-i386.conf"
 
+# Whether the set-up has unpacked the emulator and its registration line.
+i386_qemu_unpacked() {
+  [ -x "$i386_qemu" ] && [ -f "$i386_binfmt_conf" ]
+}
+
 # Debian's i386 loader answers --version only where i386 programs run; a
 # kernel without 32-bit execution refuses it with "Exec format error".
 i386_runs_natively() {

@@ -68,7 +68,7 @@ if [ -z "$reason" ]; then
   echo "setup: i386 programs run natively"
 else
   echo "setup: i386 programs run through qemu-user ($reason)"
-  if [ ! -x "$i386_qemu" ] || [ ! -f "$i386_binfmt_conf" ]; then
+  if ! i386_qemu_unpacked; then
     download="$deps/qemu-download"
     rm -rf "$download" "$i386_qemu_root"
     mkdir -p "$download" "$i386_qemu_root"

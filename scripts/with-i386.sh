@@ -13,7 +13,7 @@ if [ -z "$(i386_qemu_reason)" ]; then
   export PINWORK_I386_ROUTE=native
   exec "$@"
 fi
-if [ ! -x "$i386_qemu" ] || [ ! -f "$i386_binfmt_conf" ]; then
+if ! i386_qemu_unpacked; then
   echo "with-i386: qemu-user is missing from .deps: run bash scripts/setup.sh" >&2
   exit 1
 fi
