@@ -12,22 +12,12 @@
 
 namespace engine {
 
-using ScriptBody = var (*)(var, var, var, var);
-
-inline int32_t RunScriptBody(ScriptBody body, var failure, int32_t a1, int32_t a2, int32_t a3,
-                             int32_t a4) noexcept {
+// Runs an export's body on the arguments already made vars; the one place
+// where an exception becomes the failure value.
+template <typename... Arguments>
+inline int32_t RunBody(var (*body)(Arguments...), var failure, Arguments... arguments) noexcept {
   try {
-    return body(var::FromBits(a1), var::FromBits(a2), var::FromBits(a3), var::FromBits(a4)).bits();
-  } catch (...) {
-    return failure.bits();
-  }
-}
-
-using EventBody = var (*)(void*);
-
-inline int32_t RunEventBody(EventBody body, var failure, void* object) noexcept {
-  try {
-    return body(object).bits();
+    return body(arguments...).bits();
   } catch (...) {
     return failure.bits();
   }
@@ -39,7 +29,9 @@ inline int32_t RunEventBody(EventBody body, var failure, void* object) noexcept 
 #define SCRIPT_FUNCTION(name, failure)                                                   \
   static engine::var name##_body(engine::var, engine::var, engine::var, engine::var);    \
   extern "C" int32_t __cdecl name(int32_t a1, int32_t a2, int32_t a3, int32_t a4) {     \
-    return engine::RunScriptBody(name##_body, failure, a1, a2, a3, a4);                  \
+    return engine::RunBody(name##_body, failure, engine::var::FromBits(a1),              \
+                           engine::var::FromBits(a2), engine::var::FromBits(a3),         \
+                           engine::var::FromBits(a4));                                   \
   }                                                                                      \
   static engine::var name##_body([[maybe_unused]] engine::var arg1,                      \
                                  [[maybe_unused]] engine::var arg2,                      \
@@ -51,6 +43,6 @@ inline int32_t RunEventBody(EventBody body, var failure, void* object) noexcept 
 #define ENGINE_EVENT_FUNCTION(name, failure)                                 \
   static engine::var name##_body(void* object);                              \
   extern "C" int32_t __cdecl name(void* object) {                            \
-    return engine::RunEventBody(name##_body, failure, object);               \
+    return engine::RunBody(name##_body, failure, object);                    \
   }                                                                          \
   static engine::var name##_body([[maybe_unused]] void* object)
