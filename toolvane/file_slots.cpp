@@ -101,8 +101,8 @@ T ReadOver(FileSlot& slot) {
 
 bool AtEnd(const FileSlot& slot) { return std::feof(slot.stream) != 0; }
 
-}  // namespace
-
+// The stream's length in bytes (-1 when it cannot tell); the position is
+// left where it was.
 long StreamLength(std::FILE* stream) {
   long position = std::ftell(stream);
   if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
@@ -110,6 +110,8 @@ long StreamLength(std::FILE* stream) {
   std::fseek(stream, position, SEEK_SET);
   return length;
 }
+
+}  // namespace
 
 var FileOpen(const char* name, var mode, var kind) {
   int index = 0;
