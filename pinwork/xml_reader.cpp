@@ -19,7 +19,8 @@ struct WideText {
   size_t mark;
   size_t width;
   bool bigEndian;
-  size_t CharacterByte(size_t unit) const { return mark + unit * width + (bigEndian ? width - 1 : 0); }
+  size_t UnitStart(size_t unit) const { return mark + unit * width; }
+  size_t CharacterByte(size_t unit) const { return UnitStart(unit) + (bigEndian ? width - 1 : 0); }
 };
 
 // The file's bytes as irrXML reads them. irrXML takes a zero byte for the end
@@ -70,17 +71,14 @@ class FileBytes : public irr::io::IFileReadCallBack {
     std::string text;
     for (size_t unit = 0;; ++unit) {
       const size_t at = wide.CharacterByte(unit);
-      if (wide.mark + unit * wide.width >= bytes_.size() || at >= bytes_.size() ||
-          bytes_[at] == '\0') {
-        break;
-      }
+      if (at >= bytes_.size() || bytes_[at] == '\0') break;
       text += bytes_[at];
     }
     const std::string read = text;
     BlankDamagedMarkup(text);
     for (size_t unit = 0; unit < text.size(); ++unit) {
       if (text[unit] == read[unit]) continue;
-      const size_t first = wide.mark + unit * wide.width;
+      const size_t first = wide.UnitStart(unit);
       const size_t last = std::min(first + wide.width, bytes_.size());  // a unit cut short
       std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(first),
                 bytes_.begin() + static_cast<std::ptrdiff_t>(last), '\0');

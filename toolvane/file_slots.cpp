@@ -62,18 +62,19 @@ void TurnTo(FileSlot& slot, Transfer next) {
   slot.last = next;
 }
 
-// False when the bytes did not reach the stream whole: a buffer that could
-// not be written out (a full disk) makes the write that finds it out fail.
-bool Written(FileSlot& slot, const void* bytes, size_t size) {
-  return std::fwrite(bytes, 1, size, slot.stream) == size;
-}
-
-var WriteEncoded(var handle, const EncodedValue& value) {
+// The one write of every value and text: -1 when the bytes did not reach
+// the stream whole, as a buffer that could not be written out (a full disk)
+// makes the write that finds it out fail.
+var WriteBytes(var handle, const void* bytes, size_t size) {
   FileSlot* slot = SlotOf(handle);
   if (slot == nullptr) return kNoHandle;
   if (WritesRefused(*slot)) return kRefused;
   TurnTo(*slot, Transfer::kWrite);
-  return Written(*slot, value.bytes, value.size) ? kDone : kNoHandle;
+  return std::fwrite(bytes, 1, size, slot->stream) == size ? kDone : kNoHandle;
+}
+
+var WriteEncoded(var handle, const EncodedValue& value) {
+  return WriteBytes(handle, value.bytes, value.size);
 }
 
 // The slot to read from, or null with the script's result in *refusal.
@@ -100,8 +101,8 @@ T ReadOver(FileSlot& slot) {
 
 bool AtEnd(const FileSlot& slot) { return std::feof(slot.stream) != 0; }
 
-}  // namespace
-
+// The stream's length in bytes (-1 when it cannot tell); the position is
+// left where it was.
 long StreamLength(std::FILE* stream) {
   long position = std::ftell(stream);
   if (position < 0 || std::fseek(stream, 0, SEEK_END) != 0) return -1;
@@ -109,6 +110,8 @@ long StreamLength(std::FILE* stream) {
   std::fseek(stream, position, SEEK_SET);
   return length;
 }
+
+}  // namespace
 
 var FileOpen(const char* name, var mode, var kind) {
   int index = 0;
@@ -192,11 +195,7 @@ var WriteInt(var handle, var value) {
 }
 
 var WriteText(var handle, const char* text) {
-  FileSlot* slot = SlotOf(handle);
-  if (slot == nullptr) return kNoHandle;
-  if (WritesRefused(*slot)) return kRefused;
-  TurnTo(*slot, Transfer::kWrite);
-  return Written(*slot, text, std::strlen(text)) ? kDone : kNoHandle;
+  return WriteBytes(handle, text, std::strlen(text));
 }
 
 var ReadLong(var handle) {

@@ -15,10 +15,6 @@ namespace toolvane {
 
 constexpr int kFileSlots = 128;
 
-// The stream's length in bytes (-1 when it cannot tell); the position is
-// left where it was.
-long StreamLength(std::FILE* stream);
-
 engine::var FileOpen(const char* name, engine::var mode, engine::var kind);
 engine::var FileClose(engine::var handle);
 engine::var FileEnd(engine::var handle);

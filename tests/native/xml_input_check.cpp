@@ -26,13 +26,20 @@ class XmlInputCheck : public ::testing::Test {
  protected:
   void TearDown() override { std::filesystem::remove(path_); }
 
-  // The names of the elements reported for `text`, touching every value.
-  std::vector<std::string> Elements(const std::string& text) {
+  // `text` as the file's bytes; false when the file cannot be made.
+  bool WriteText(const std::string& text) {
     std::FILE* file = std::fopen(path_.c_str(), "wb");
-    EXPECT_NE(file, nullptr);
-    if (file == nullptr) return {};
+    if (file == nullptr) return false;
     std::fwrite(text.data(), 1, text.size(), file);
     std::fclose(file);
+    return true;
+  }
+
+  // The names of the elements reported for `text`, touching every value.
+  std::vector<std::string> Elements(const std::string& text) {
+    const bool written = WriteText(text);
+    EXPECT_TRUE(written);
+    if (!written) return {};
     std::vector<std::string> names;
     XmlReader reader(path_);
     while (reader.Read()) {
@@ -245,10 +252,7 @@ TEST_F(XmlInputCheck, NoLineHidesTheLineBehindIt) {
     expected.push_back(std::to_string(round));
     text += "\r\n<next b=\"" + expected.back() + "\">\r\n";
   }
-  std::FILE* file = std::fopen(path_.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(text.data(), 1, text.size(), file);
-  std::fclose(file);
+  ASSERT_TRUE(WriteText(text));
   XmlReader reader(path_);
   std::vector<std::string> found;
   while (reader.Read()) {
